@@ -1,0 +1,22 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+
+namespace {
+Box_Recorder* active_recorder = nullptr;
+}
+
+Box_Recorder::Box_Recorder() : previous_(active_recorder) { active_recorder = this; }
+
+Box_Recorder::~Box_Recorder() { active_recorder = previous_; }
+
+void Warning_Box(const QString& text, const QString& title, QWidget* parent) {
+  if (active_recorder) {
+    Box_Recorder* recorder = active_recorder;
+    recorder->boxes_.push_back({text, title});
+    if (recorder->hook_) recorder->hook_(recorder->boxes_.back());
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+  box.exec();
+}

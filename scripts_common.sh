@@ -1,0 +1,26 @@
+# Shared by ./run and ./test: install what is missing, then configure and build.
+set -euo pipefail
+
+radio_packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev
+                libgtest-dev libgmock-dev fonts-noto-cjk)
+
+radio_install_missing() {
+  local missing=()
+  for p in "${radio_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+# radio_build <build dir> [cmake options...]
+radio_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}
