@@ -8,8 +8,8 @@
 #include <string_view>
 
 // The value of a text read from its start as a decimal number: optional sign, digits,
-// one point, optional exponent (E or e); blanks, tabs, CR and LF are skipped wherever
-// they stand. Stops at the first character that cannot continue the number; 0 when no
+// one point, optional exponent (E or e); blanks, tabs and line feeds are skipped
+// wherever they stand. Stops at the first character that cannot continue the number; 0 when no
 // digit came before it. Never throws and never gives NaN: "1e999" gives +infinity,
 // which fails every range check.
 double Leading_Number(std::string_view text);

@@ -1,0 +1,50 @@
+#include "image/channel_region.h"
+
+#include <string>
+
+#include "image/freq_codec.h"
+#include "image/shared_tables.h"
+#include "image/text_helpers.h"
+#include "image/tone_codec.h"
+
+namespace {
+
+struct Default_Channel {
+  int channel;
+  double mhz;
+  const char* tone;  // nullptr: no tone from text
+};
+
+constexpr Default_Channel Default_Channels[] = {
+    {0, 155.025, "67.0"}, {1, 136.1, "100.0"},  {2, 173.95, "127.3"}, {3, 400.025, "203.5"},
+    {4, 479.95, nullptr}, {5, 436.5, "250.3"},  {6, 155.5, nullptr},  {199, 480.625, nullptr},
+};
+
+}  // namespace
+
+void Chann_Default_Load() {
+  for (int r = 0; r <= 199; ++r) {
+    for (int c = 0; c < Image_Cols; ++c) Radio_Image[r][c] = 255;
+  }
+  for (const auto& d : Default_Channels) {
+    auto& row = Radio_Image[Channel_Row(d.channel)];
+    for (int c = 0; c <= 7; ++c) row[c] = 0;
+    for (int c = 8; c <= 11; ++c) row[c] = 255;
+    for (int c = 12; c <= 14; ++c) row[c] = 0;
+    row[15] = 4;
+  }
+  for (const auto& d : Default_Channels) {
+    std::string rx = Decimal_Text(d.mhz, true);
+    std::string tx = rx;
+    Freq_To_Image(rx, Channel_Row(d.channel), Chan_Rx_Freq);
+    Freq_To_Image(tx, Channel_Row(d.channel), Chan_Tx_Freq);
+  }
+  for (const auto& d : Default_Channels) {
+    if (!d.tone) continue;
+    Tone_To_Image(d.tone, Channel_Row(d.channel), Chan_Rx_Tone);
+    Tone_To_Image(d.tone, Channel_Row(d.channel), Chan_Tx_Tone);
+  }
+  // Channel 6 carries DCS code 210 (D754I) both ways.
+  auto& six = Radio_Image[Channel_Row(6)];
+  six[8] = 210, six[9] = 0, six[10] = 210, six[11] = 0;
+}

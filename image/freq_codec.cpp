@@ -1,0 +1,126 @@
+#include "image/freq_codec.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "image/image_map.h"
+#include "image/shared_tables.h"
+#include "image/text_helpers.h"
+
+std::array<int, 4> Bcd_Scratch{};
+
+namespace {
+
+// The codecs cover 0 <= f < 1000 MHz: three digits above the point.
+bool In_Codec_Range(double mhz) { return mhz >= 0.0 && mhz < 1000.0; }
+
+// A digit from the floor of a double, held to 0..9: a text within 1e-9 of the next
+// whole unit would otherwise give a digit of 10 through the bias.
+int Digit(double d) { return Checked_Int(std::clamp(Floor(d), 0.0, 9.0), 0, 9).value_or(0); }
+
+// Whole-number texts get a point so that the zeros that follow read as decimals.
+void Append_Point_If_Whole(std::string& text) {
+  if (text.size() <= 3 && text.find('.') == std::string::npos) text += '.';
+}
+
+}  // namespace
+
+bool Freq_To_Image(std::string& text, int row, int col) {
+  if (!Image_Cell_Valid(row, col) || !Image_Cell_Valid(row, col + 3)) return false;
+  double v = Leading_Number(text);
+  if (!In_Codec_Range(v)) return false;
+
+  double k = v * 1000;  // kHz
+  double q1 = Floor((k + 0.001) / 2.5);
+  double r1 = Floor((k - 2.5 * q1) * 100) / 100;
+  double q2 = Floor((k + 0.001) / 6.25);
+  double r2 = Floor((k - 6.25 * q2) * 100) / 100;
+  double f = (r2 < r1 ? 6.25 * q2 : 2.5 * q1) / 1000;
+  if (!In_Codec_Range(f)) return false;
+
+  std::string normal = Trimmed(Decimal_Text(f));
+  Append_Point_If_Whole(normal);
+  if (normal.size() < 9) normal.append(9 - normal.size(), '0');
+
+  if (Freq_To_Bcd(normal) < 0) return false;
+  text = normal;
+  Radio_Image[row][col] = static_cast<Cell>(Bcd_Scratch[3]);
+  Radio_Image[row][col + 1] = static_cast<Cell>(Bcd_Scratch[2]);
+  Radio_Image[row][col + 2] = static_cast<Cell>(Bcd_Scratch[1]);
+  Radio_Image[row][col + 3] = static_cast<Cell>(Bcd_Scratch[0]);
+  return true;
+}
+
+int Freq_To_Bcd(const std::string& text) {
+  double a = Leading_Number(text);
+  if (!In_Codec_Range(a)) return -1;
+  int h = Digit(a / 100);
+  int t = Digit((a - 100 * h) / 10);
+  int u = Digit(a - 100 * h - 10 * t);
+  // The 1e-9 bias keeps a representation error from lowering a digit.
+  a = (a - Floor(a) + 0.000000001) * 1000;
+  int d1 = Digit(a / 100);
+  int d2 = Digit((a - 100 * d1) / 10);
+  int d3 = Digit(a - 100 * d1 - 10 * d2);
+  a = (a - Floor(a) + 0.000000001) * 1000;
+  int d4 = Digit(a / 100);
+  int d5 = Digit((a - 100 * d4) / 10);
+  Bcd_Scratch = {16 * h + t, 16 * u + d1, 16 * d2 + d3, 16 * d4 + d5};
+  return Bcd_Scratch[0];
+}
+
+std::string Bcd_To_Freq(int b0, int b1, int b2, int b3) {
+  auto hi = [](int b) { return std::floor(b / 16.0); };
+  auto lo = [&](int b) { return b - 16 * hi(b); };
+  double value = 100 * hi(b3);
+  value += 10 * lo(b3);
+  value += hi(b2);
+  value += 0.1 * lo(b2);
+  value += 0.01 * hi(b1);
+  value += 0.001 * lo(b1);
+  value += 0.0001 * hi(b0);
+  value += 0.00001 * lo(b0);
+  // The scratch keeps the four low digits as the original work area did.
+  Bcd_Scratch = {static_cast<int>(hi(b1)), static_cast<int>(lo(b1)), static_cast<int>(hi(b0)),
+                 static_cast<int>(lo(b0))};
+
+  std::string text = Trimmed(Decimal_Text(value));
+  if (text.size() < 9) {
+    if (text.size() >= 2) Append_Point_If_Whole(text);
+    std::size_t width = Leading_Number(text) >= 100 ? 9 : 8;
+    if (text.size() < width) text.append(width - text.size(), '0');
+  }
+  return text;
+}
+
+std::string Freq_Text_Format(const std::string& text, int flag) {
+  double x = Leading_Number(text);
+  std::optional<int> w = Round_Half_Even_Int(x / 100 * 100, -32768, 32767);
+  if (!w) return {};
+  if (flag != 1) return std::to_string(*w) + ".00000";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 5);
+  return std::string(buf, res.ptr);
+}
+
+int Freq_In_Band(double f) {
+  const double bands[4][2] = {{Band_A_Low, Band_A_High},
+                              {Band_B_Low, Band_B_High},
+                              {Band_C_Low, Band_C_High},
+                              {Band_D_Low, Band_D_High}};
+  int result = 255;
+  for (const auto& band : bands) {
+    // An identification may report an unused band as 000 to 000; that is no band.
+    if (band[0] == 0 && band[1] == 0) continue;
+    if (f >= band[0] && band[1] + 1 > f) result = 0;
+  }
+  return result;
+}
+
+void Band_Limits_Startup() {
+  Band_A_Low = 136, Band_A_High = 174;
+  Band_B_Low = 200, Band_B_High = 270;
+  Band_C_Low = 400, Band_C_High = 520;
+  Band_D_Low = 340, Band_D_High = 400;
+}
