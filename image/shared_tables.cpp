@@ -11,6 +11,7 @@ double Band_A_Low = 136, Band_A_High = 174;
 double Band_B_Low = 200, Band_B_High = 270;
 double Band_C_Low = 400, Band_C_High = 520;
 double Band_D_Low = 340, Band_D_High = 400;
+double Area_A_Low = 0, Area_A_High = 0, Area_B_Low = 0, Area_B_High = 0;
 
 int Channel_Count = 200;
 int Model_Index = 0;

@@ -33,6 +33,9 @@ extern double Band_B_Low, Band_B_High;
 extern double Band_C_Low, Band_C_High;
 extern double Band_D_Low, Band_D_High;
 
+// Edges of the option editor's two area frames in MHz; nothing writes them, so they stay 0.
+extern double Area_A_Low, Area_A_High, Area_B_Low, Area_B_High;
+
 extern int Channel_Count;
 extern int Model_Index;
 extern double Tone_Unit;
