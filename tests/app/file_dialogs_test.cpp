@@ -1,0 +1,266 @@
+#include "app/file_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "app/dat_file.h"
+#include "image/shared_tables.h"
+#include "platform/file_lists.h"
+#include "platform/message_box.h"
+
+namespace {
+
+TEST(Name_Check_Table, ForbiddenCharactersFirstThenTheSuffix) {
+  using enum Name_Verdict;
+  struct Case {
+    const char* typed;
+    const char* suffix;
+    Name_Verdict verdict;
+  };
+  const Case cases[] = {
+      {"*.dat", ".dat", Invalid_Name},  // the first text unchanged
+      {"abc.dat", ".dat", Passed},
+      {"abc.DAT", ".dat", Passed},
+      {"abc.Dat", ".dat", Bad_Suffix},
+      {".dat", ".dat", Passed},
+      {"dat", ".dat", Bad_Suffix},
+      {"x", ".dat", Bad_Suffix},
+      {"", ".dat", Bad_Suffix},
+      {"    ", ".dat", Bad_Suffix},
+      {"  x.dat  ", ".dat", Passed},
+      {"x.dat\t", ".dat", Bad_Suffix},  // only blanks are trimmed
+      {"a#b.dat", ".dat", Invalid_Name},
+      {"a$b.dat", ".dat", Invalid_Name},
+      {"../x.dat", ".dat", Invalid_Name},
+      {"..\\x.dat", ".dat", Invalid_Name},
+      {"a#b.txt", ".dat", Invalid_Name},  // both faults: the name box wins
+      {"a:b?.dat", ".dat", Passed},
+      {"my file.v2.dat", ".dat", Passed},
+      {"x.menu", ".menu", Passed},
+      {"x.MENU", ".menu", Passed},
+      {"xmenu", ".menu", Bad_Suffix},
+      {"x.adj", ".adj", Passed},
+      {"x.sig", ".adj", Bad_Suffix},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Name_Check(QString::fromUtf8(c.typed), QString::fromUtf8(c.suffix)), c.verdict) << c.typed;
+}
+
+TEST(Name_Check_Table, PathJoinsDirectoryAndNameWithOneSlash) {
+  EXPECT_EQ(Join_File_Path("/home/u", "x.dat"), "/home/u/x.dat");
+  EXPECT_EQ(Join_File_Path("/", "x.dat"), "/x.dat");
+  EXPECT_EQ(Trim_Blanks("  a b \t "), "a b \t");
+}
+
+class Dialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp.isValid());
+    dir = QDir(tmp.path()).canonicalPath();
+    Lang_Chinese = 0;
+    File_Path = "unchanged";
+    File_Open_Req = File_Save_Req = Sig_Open_Req = Sig_Save_Req = 0;
+    for (auto& row : Radio_Image) row.fill(255);
+  }
+  void TearDown() override { Lang_Chinese = 0; }
+
+  // A dialog pointed at the test's directory with a name typed in.
+  QPointer<File_Name_Dialog> Open(const File_Dialog_Kind& kind, const QString& typed) {
+    auto* dialog = new File_Name_Dialog(kind);
+    dialog->show();
+    EXPECT_TRUE(dialog->Dir1()->setPath(dir));
+    dialog->Text1()->setText(typed);
+    return dialog;
+  }
+  static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  QTemporaryDir tmp;
+  QString dir;
+  Box_Recorder boxes;
+};
+
+TEST_F(Dialogs, EachDialogStartsWithItsTextsAtTheWorkingDirectory) {
+  for (int chinese : {0, 1}) {
+    Lang_Chinese = chinese;
+    for (const File_Dialog_Kind* kind : File_Dialog_Kinds) {
+      File_Name_Dialog dialog(*kind);
+      EXPECT_EQ(dialog.objectName(), kind->name);
+      EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(kind->caption[chinese]));
+      EXPECT_EQ(dialog.Text1()->text(), kind->pattern);
+      EXPECT_EQ(dialog.File1()->pattern(), kind->pattern);
+      EXPECT_EQ(dialog.Dir1()->path(), QDir::currentPath());
+      EXPECT_EQ(dialog.File1()->path(), QDir::currentPath());
+      EXPECT_EQ(dialog.Command_enter()->text(), chinese ? "确  定" : "Confirm");
+      EXPECT_EQ(dialog.Command_close()->text(), chinese ? "取  消" : "Cancel");
+      const bool open = QByteArray(kind->name).startsWith("Form_open");
+      const QLabel* name_label = dialog.findChild<QLabel*>(
+          kind == &Form_open_chann || kind == &Form_open_adj ? "Label_Name" : "Label_name");
+      ASSERT_NE(name_label, nullptr) << kind->name;
+      EXPECT_EQ(name_label->text(), QString::fromUtf8(open ? (chinese ? "打开文件名：" : "Open File:")
+                                                           : (chinese ? "保存文件名：" : "Save File:")));
+    }
+  }
+  EXPECT_EQ(QString(Form_save_sig.caption[0]), "Save Signal File ");
+}
+
+TEST_F(Dialogs, SaveWritesTheImageAndClosesAfterTheBox) {
+  Radio_Image[788][3] = 17;
+  auto dialog = Open(Form_save_chann, "  x.dat  ");
+  File_Save_Req = -1;
+  dialog->Command_enter()->click();
+  Settle();
+
+  const QString path = dir + "/x.dat";
+  EXPECT_EQ(File_Path, path.toStdString());
+  EXPECT_EQ(File_Save_Req, 0);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), Dat_Text(Radio_Image));
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "Complete storing  parameter.");
+  EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
+  EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(Dialogs, OpenLoadsTheImageChosenFromTheFileList) {
+  auto saved = std::make_unique<Image_Table>(Radio_Image);
+  for (auto& row : *saved) std::fill_n(row.begin(), Image_Cols, 0);
+  (*saved)[1024][15] = 9;
+  ASSERT_TRUE(Dat_File_Save(dir + "/chosen.DAT", *saved));
+
+  Lang_Chinese = 1;
+  auto dialog = Open(Form_open_chann, "*.dat");
+  ASSERT_EQ(dialog->File1()->count(), 1);
+  dialog->File1()->setCurrentRow(0);
+  EXPECT_EQ(dialog->Text1()->text(), "chosen.DAT");
+  File_Open_Req = -1;
+  dialog->Command_enter()->click();
+  Settle();
+
+  EXPECT_EQ(Radio_Image, *saved);
+  EXPECT_EQ(File_Path, (dir + "/chosen.DAT").toStdString());
+  EXPECT_EQ(File_Open_Req, 0);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "参数从文件调入成功 ！");
+  EXPECT_EQ(boxes.boxes()[0].title, "操作提示");
+  EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(Dialogs, FailedLoadOrSaveKeepsTheDialogOpenAndTheImage) {
+  QFile bad(dir + "/bad.dat");
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(" 0  0  0  1  2  300 \r\n");
+  bad.close();
+  Radio_Image[0][0] = 5;
+  const auto kept = std::make_unique<Image_Table>(Radio_Image);
+
+  struct Case {
+    const File_Dialog_Kind* kind;
+    const char* typed;
+    int chinese;
+    const char* box;
+  };
+  const Case cases[] = {
+      {&Form_open_chann, "bad.dat", 0, "The file was not loaded: it cannot be read or does not hold valid data. The parameters are unchanged."},
+      {&Form_open_chann, "missing.dat", 1, "文件调入失败：文件无法读取或数据无效，参数未改变 ！"},
+      {&Form_save_chann, "no folder.dat/../x.dat", 0, "Store the file name is nullity. "},
+      {&Form_save_chann, "x.txt", 1, "建议不要修改系统默认的文件后缀名！"},
+      {&Form_open_chann, "x.Dat", 0, "Nullity file suffix name."},
+  };
+  for (const Case& c : cases) {
+    Lang_Chinese = c.chinese;
+    boxes.clear();
+    auto dialog = Open(*c.kind, c.typed);
+    dialog->Command_enter()->click();
+    Settle();
+    ASSERT_FALSE(dialog.isNull()) << c.typed;
+    EXPECT_TRUE(dialog->isVisible()) << c.typed;
+    EXPECT_EQ(dialog->Text1()->text(), c.typed);
+    ASSERT_EQ(boxes.boxes().size(), 1u) << c.typed;
+    EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(c.box));
+    EXPECT_EQ(boxes.boxes()[0].title, c.chinese ? "操作提示" : "Operate prompt");
+    EXPECT_EQ(Radio_Image, *kept) << c.typed;
+    delete dialog;
+  }
+  EXPECT_EQ(File_Path, (dir + "/missing.dat").toStdString()) << "set by the last passed check";
+}
+
+TEST_F(Dialogs, SaveIntoAPlaceThatCannotBeWrittenSaysSo) {
+  ASSERT_TRUE(QDir(dir).mkdir("taken.dat"));  // a directory by the chosen name
+  auto dialog = Open(Form_save_chann, "taken.dat");
+  dialog->Command_enter()->click();
+  Settle();
+  ASSERT_FALSE(dialog.isNull());
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_TRUE(boxes.boxes()[0].text.startsWith("The file was not saved"));
+  EXPECT_TRUE(QFileInfo(dir + "/taken.dat").isDir());
+  delete dialog;
+}
+
+TEST_F(Dialogs, TheSixOthersRaiseTheirFlagAndCloseWithoutABox) {
+  struct Case {
+    const File_Dialog_Kind* kind;
+    const char* typed;
+    int* flag;
+  };
+  const Case cases[] = {
+      {&Form_open_adj, "t.adj", &File_Open_Req},  {&Form_save_adj, "t.ADJ", &File_Save_Req},
+      {&Form_open_menu, "t.menu", &Sig_Open_Req}, {&Form_save_menu, "t.MENU", &Sig_Save_Req},
+      {&Form_open_sig, "t.sig", &Sig_Open_Req},   {&Form_save_sig, "t.SIG", &Sig_Save_Req},
+  };
+  for (const Case& c : cases) {
+    File_Open_Req = File_Save_Req = Sig_Open_Req = Sig_Save_Req = 0;
+    auto dialog = Open(*c.kind, c.typed);
+    dialog->Command_enter()->click();
+    Settle();
+    EXPECT_TRUE(dialog.isNull()) << c.kind->name;
+    EXPECT_EQ(*c.flag, -1) << c.kind->name;
+    EXPECT_EQ(File_Open_Req + File_Save_Req + Sig_Open_Req + Sig_Save_Req, -1) << "one flag only";
+    EXPECT_EQ(File_Path, (dir + "/" + c.typed).toStdString());
+    EXPECT_FALSE(QFile::exists(dir + "/" + c.typed)) << "the polling editor touches the file";
+  }
+  EXPECT_TRUE(boxes.boxes().empty());
+
+  // A refused name keeps the flag and the path.
+  File_Path = "unchanged";
+  Sig_Open_Req = 0;
+  auto dialog = Open(Form_open_menu, "xmenu");
+  dialog->Command_enter()->click();
+  EXPECT_EQ(Sig_Open_Req, 0);
+  EXPECT_EQ(File_Path, "unchanged");
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "Nullity file suffix name of system parameter.");
+  delete dialog;
+}
+
+TEST_F(Dialogs, CancelChangesNothing) {
+  auto dialog = Open(Form_save_chann, "x.dat");
+  dialog->Command_close()->click();
+  Settle();
+  EXPECT_TRUE(dialog.isNull());
+  EXPECT_EQ(File_Path, "unchanged");
+  EXPECT_FALSE(QFile::exists(dir + "/x.dat"));
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(Dialogs, DirectoryChangesRefreshTheFileList) {
+  ASSERT_TRUE(QDir(dir).mkdir("sub"));
+  QFile(dir + "/sub/in.dat").open(QIODevice::WriteOnly);
+  auto dialog = Open(Form_open_chann, "*.dat");
+  EXPECT_EQ(dialog->File1()->count(), 0);
+  ASSERT_TRUE(dialog->Dir1()->setPath(dir + "/sub"));
+  EXPECT_EQ(dialog->File1()->path(), dir + "/sub");
+  ASSERT_EQ(dialog->File1()->count(), 1);
+  EXPECT_EQ(dialog->File1()->item(0)->text(), "in.dat");
+  delete dialog;
+}
+
+}  // namespace
