@@ -87,7 +87,9 @@ std::string Bcd_To_Freq(int b0, int b1, int b2, int b3) {
 
   std::string text = Trimmed(Decimal_Text(value));
   if (text.size() < 9) {
-    if (text.size() >= 2) Append_Point_If_Whole(text);
+    // Zero stays "00000000"; any other whole number needs its point, or 5 MHz would
+    // read as "50000000".
+    if (text != "0") Append_Point_If_Whole(text);
     std::size_t width = Leading_Number(text) >= 100 ? 9 : 8;
     if (text.size() < width) text.append(width - text.size(), '0');
   }

@@ -22,7 +22,7 @@ int Freq_To_Bcd(const std::string& text);
 
 // Display text of the four stored bytes, byte 0 first. Any byte 0..255 is accepted
 // (nibbles above 9 weigh as digits): 0x00,0x25,0x51,0x14 -> "145.12500",
-// 0,0,0x75,0x08 -> "87.50000", all zero -> "00000000".
+// 0,0,0x75,0x08 -> "87.50000", all zero -> "00000000", 0,0,0x50,0 -> "5.000000".
 std::string Bcd_To_Freq(int b0, int b1, int b2, int b3);
 
 // The leading number of text rounded to whole MHz, as "136.00000". flag 1 keeps five
