@@ -1,0 +1,78 @@
+// The QSerialPort backend of the serial-port control.
+
+#include <QFileInfo>
+#include <QSerialPort>
+
+#include "platform/serial_port.h"
+
+namespace {
+
+class Qt_Connection : public Serial_Connection {
+ public:
+  explicit Qt_Connection(Serial_Backend::Receiver receiver) : receiver_(std::move(receiver)) {
+    QObject::connect(&port_, &QSerialPort::readyRead, [this] {
+      const QByteArray bytes = port_.readAll();
+      if (!bytes.isEmpty())
+        receiver_(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                  static_cast<size_t>(bytes.size()));
+    });
+  }
+
+  bool open(const QString& device, const Line_Settings& s, QString* error) {
+    port_.setPortName(device);
+    port_.setBaudRate(s.baud);
+    port_.setDataBits(static_cast<QSerialPort::DataBits>(s.data_bits));
+    port_.setStopBits(s.stop_bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    switch (s.parity) {
+      case 'E': port_.setParity(QSerialPort::EvenParity); break;
+      case 'O': port_.setParity(QSerialPort::OddParity); break;
+      case 'M': port_.setParity(QSerialPort::MarkParity); break;
+      case 'S': port_.setParity(QSerialPort::SpaceParity); break;
+      default: port_.setParity(QSerialPort::NoParity); break;
+    }
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_.open(QIODevice::ReadWrite)) {
+      *error = QStringLiteral("%1: %2").arg(device, port_.errorString());
+      return false;
+    }
+    // A device without modem lines (a pseudo-terminal) refuses these; it still works.
+    port_.setDataTerminalReady(true);
+    port_.setRequestToSend(true);
+    port_.clearError();
+    return true;
+  }
+
+  void write(const uint8_t* data, size_t size) override {
+    port_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    // Out to the device now, so a lone acknowledgement leaves before a pause starts.
+    port_.flush();
+  }
+
+  void discard_output() override { port_.clear(QSerialPort::Output); }
+
+ private:
+  QSerialPort port_;
+  Serial_Backend::Receiver receiver_;
+};
+
+class Qt_Backend : public Serial_Backend {
+ public:
+  std::unique_ptr<Serial_Connection> open(const QString& device, const Line_Settings& settings,
+                                          Receiver receiver, QString* error) override {
+    auto connection = std::make_unique<Qt_Connection>(std::move(receiver));
+    if (!connection->open(device, settings, error)) return nullptr;
+    return connection;
+  }
+
+  QString device_key(const QString& device) const override {
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+  }
+};
+
+}  // namespace
+
+Serial_Backend& Qt_Serial_Backend() {
+  static Qt_Backend backend;
+  return backend;
+}

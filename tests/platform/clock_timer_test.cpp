@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/timer.h"
+
+TEST(ManualClock, RunsTasksInDueOrderAndSameTimeInScheduleOrder) {
+  Manual_Clock clock;
+  std::vector<std::string> log;
+  clock.schedule_in(20, [&] { log.push_back("b@" + std::to_string(clock.now_ms())); });
+  clock.schedule_in(10, [&] { log.push_back("a@" + std::to_string(clock.now_ms())); });
+  clock.schedule_in(20, [&] {
+    log.push_back("c@" + std::to_string(clock.now_ms()));
+    // Scheduled from inside a task, due within the same advance: runs in it.
+    clock.schedule_in(5, [&] { log.push_back("d@" + std::to_string(clock.now_ms())); });
+  });
+  const Clock::Task_Id never = clock.schedule_in(15, [&] { log.push_back("cancelled"); });
+  clock.cancel(never);
+  clock.advance(30);
+  EXPECT_EQ(log, (std::vector<std::string>{"a@10", "b@20", "c@20", "d@25"}));
+  EXPECT_EQ(clock.now_ms(), 30);
+  EXPECT_TRUE(clock.idle());
+}
+
+TEST(ManualClock, AdvanceUntilStopsAtTheTaskThatSatisfiesIt) {
+  Manual_Clock clock;
+  int count = 0;
+  for (int t = 100; t <= 500; t += 100) clock.schedule_in(t, [&] { ++count; });
+  EXPECT_TRUE(clock.advance_until([&] { return count == 3; }, 1000));
+  EXPECT_EQ(clock.now_ms(), 300);
+  EXPECT_FALSE(clock.advance_until([&] { return count == 10; }, 1000));
+  EXPECT_EQ(clock.now_ms(), 1300);
+  EXPECT_EQ(count, 5);
+}
+
+TEST(ManualClock, NestedAdvanceFromATaskKeepsTimeMonotonic) {
+  // A message box hook may advance the clock while a task runs.
+  Manual_Clock clock;
+  std::vector<int64_t> seen;
+  clock.schedule_in(10, [&] {
+    clock.advance(50);
+    seen.push_back(clock.now_ms());
+  });
+  clock.schedule_in(40, [&] { seen.push_back(clock.now_ms()); });
+  clock.advance(20);
+  EXPECT_EQ(seen, (std::vector<int64_t>{40, 60}));
+  EXPECT_EQ(clock.now_ms(), 60);
+}
+
+struct Timer_Case {
+  const char* name;
+  // Acts on the timer at the given times; the timer's ticks are recorded.
+  std::vector<std::pair<int, std::function<void(Timer&)>>> steps;
+  int run_to;
+  std::vector<int64_t> ticks;
+};
+
+TEST(Timer, IntervalAndEnabledSemantics) {
+  const std::vector<Timer_Case> cases = {
+      {"a new timer does not run until an interval is set", {}, 500, {}},
+      {"interval ticks repeatedly", {{0, [](Timer& t) { t.set_interval(100); }}}, 350, {100, 200, 300}},
+      {"setting the interval restarts the countdown",
+       {{0, [](Timer& t) { t.set_interval(1000); }}, {700, [](Timer& t) { t.set_interval(1000); }}},
+       2000,
+       {1700}},
+      {"a shorter interval counts from the moment it is set",
+       {{0, [](Timer& t) { t.set_interval(1000); }}, {500, [](Timer& t) { t.set_interval(100); }}},
+       650,
+       {600}},
+      {"interval 0 stops",
+       {{0, [](Timer& t) { t.set_interval(100); }}, {150, [](Timer& t) { t.set_interval(0); }}},
+       500,
+       {100}},
+      {"disabled timer keeps its interval but does not tick",
+       {{0, [](Timer& t) { t.set_enabled(false); }}, {0, [](Timer& t) { t.set_interval(100); }}},
+       500,
+       {}},
+      {"enabling starts a fresh countdown",
+       {{0, [](Timer& t) { t.set_interval(100); }},
+        {150, [](Timer& t) { t.stop(); }},
+        {170, [](Timer& t) { t.set_enabled(true); }}},
+       300,
+       {100, 270}},
+      {"enabling an enabled timer does not restart it",
+       {{0, [](Timer& t) { t.set_interval(100); }}, {50, [](Timer& t) { t.set_enabled(true); }}},
+       150,
+       {100}},
+      {"start restarts the countdown even with the same interval",
+       {{0, [](Timer& t) { t.start(100); }}, {90, [](Timer& t) { t.start(100); }}},
+       200,
+       {190}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manual_Clock clock;
+    Timer timer(clock);
+    std::vector<int64_t> ticks;
+    timer.on_tick([&] { ticks.push_back(clock.now_ms()); });
+    for (const auto& [at, act] : c.steps) {
+      clock.advance(at - clock.now_ms());
+      act(timer);
+    }
+    clock.advance(c.run_to - clock.now_ms());
+    EXPECT_EQ(ticks, c.ticks);
+  }
+}
+
+TEST(Timer, HandlerMayStopRestartOrDeleteItsTimer) {
+  Manual_Clock clock;
+  auto timer = std::make_unique<Timer>(clock);
+  std::vector<int64_t> ticks;
+  timer->on_tick([&] {
+    ticks.push_back(clock.now_ms());
+    if (ticks.size() == 1) timer->set_interval(10);  // countdown from this tick
+    else if (ticks.size() == 2) timer.reset();       // gone inside its own tick
+  });
+  timer->start(15);
+  clock.advance(100);
+  EXPECT_EQ(ticks, (std::vector<int64_t>{15, 25}));
+  EXPECT_TRUE(clock.idle());
+}
+
+TEST(Timer, DestroyedTimerLeavesNothingOnTheClock) {
+  Manual_Clock clock;
+  {
+    Timer timer(clock);
+    timer.start(100);
+    EXPECT_FALSE(clock.idle());
+  }
+  EXPECT_TRUE(clock.idle());
+}
+
+TEST(Timer, UsesTheInstalledClockAndTheRealOneOtherwise) {
+  Manual_Clock manual;
+  {
+    Use_Clock use(manual);
+    Timer timer;
+    int ticks = 0;
+    timer.on_tick([&] { ++ticks; });
+    timer.start(1000);
+    manual.advance(1000);
+    EXPECT_EQ(ticks, 1);
+  }
+  // The real clock runs under the Qt event loop.
+  Timer timer;
+  int ticks = 0;
+  timer.on_tick([&] {
+    ++ticks;
+    timer.stop();
+  });
+  timer.start(5);
+  QElapsedTimer waited;
+  waited.start();
+  while (ticks == 0 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_GE(waited.elapsed(), 4);
+}
