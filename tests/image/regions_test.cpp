@@ -87,7 +87,9 @@ TEST_F(Regions, OptionDefaults) {
     EXPECT_EQ(Radio_Image[Opt_Row(item.offset)][Opt_Col(item.offset)], item.default_value)
         << item.offset;
     EXPECT_EQ(Opt_Data[item.offset], item.default_value);
-    if (item.control) EXPECT_LT(item.default_value, item.entries) << item.control;
+    if (item.control) {
+      EXPECT_LT(item.default_value, item.entries) << item.control;
+    }
   }
   EXPECT_EQ(Radio_Image[Opt_Row(Opt_Offset::Tot)][Opt_Col(Opt_Offset::Tot)], 3);
   EXPECT_EQ(Radio_Image[Opt_Row(Opt_Offset::Dtmf_Gain)][Opt_Col(Opt_Offset::Dtmf_Gain)], 20);
@@ -125,7 +127,9 @@ TEST_F(Regions, SecondBuildDiffersOnlyInTheModelText) {
   Image_Program_Start();
   EXPECT_EQ(Image_Row_Of(251), Cat({Fill(8, 32), {'R', 'M', '-', '6', '2', '3', '0', ' '}}));
   for (int r = 0; r < Image_Rows; ++r) {
-    if (r != 251) EXPECT_EQ(Radio_Image[r], first[r]) << r;
+    if (r != 251) {
+      EXPECT_EQ(Radio_Image[r], first[r]) << r;
+    }
   }
 }
 
@@ -136,8 +140,11 @@ TEST_F(Regions, OptionDefaultKeepsBytesWithoutDefaults) {
   Opt_Default_Load();
   for (int i = 0; i < 256; ++i) {
     bool kept = (i >= 58 && i <= 131) || (i >= 134 && i <= 207);
-    if (kept) EXPECT_EQ(Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
-    else EXPECT_NE(Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
+    if (kept) {
+      EXPECT_EQ(Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
+    } else {
+      EXPECT_NE(Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
+    }
     EXPECT_EQ(Opt_Data[i], Radio_Image[Opt_Row(i)][Opt_Col(i)]);
   }
 }
@@ -307,7 +314,9 @@ TEST_F(Regions, BuildersWriteOnlyTheirRowsAndRepeat) {
     for (int r = 0; r < Image_Rows; ++r) {
       bool own = false;
       for (auto [lo, hi] : b.rows) own = own || (r >= lo && r <= hi);
-      if (!own) ASSERT_EQ(Radio_Image[r], sentinel) << b.name << " row " << r;
+      if (!own) {
+        ASSERT_EQ(Radio_Image[r], sentinel) << b.name << " row " << r;
+      }
     }
   }
   Adj_Table before = Adj_Default;

@@ -109,7 +109,9 @@ TEST_F(ToneCodec, DecodersAreTotalOverEveryBytePair) {
       int p = Tone_Code_To_Position(low, high);
       ASSERT_TRUE(p >= -1 && p < Tone_List_Count);
       std::string text = Tone_Code_To_Text(low, high);
-      if (p > 0) ASSERT_EQ(text, Tone_List[p]);
+      if (p > 0) {
+        ASSERT_EQ(text, Tone_List[p]);
+      }
     }
   }
 }
