@@ -1,0 +1,71 @@
+#include "app/lang_texts.h"
+
+#include "image/shared_tables.h"
+
+std::array<QString, 4> Title_Text;
+std::array<QString, 6> About_Text;
+std::array<QString, 4> Resp_Text;
+std::array<QString, 9> Call_Text;
+
+namespace {
+
+struct Text_Pair {
+  const char* english;
+  const char* chinese;
+};
+
+constexpr Text_Pair About_Pairs[6] = {
+    {"Varnhale RM Series Mobile Two Way Radio Program Software",
+     "Varnhale RM 系列车载电台编程软件"},
+    {"Copyright (C) 2009-2014 Varnhale Communication Co., Ltd. All rights reserved.",
+     "版权所有 (C) 2009-2014 Varnhale 通讯有限公司，保留一切权利。"},
+    {"Software designed by Varnhale Communication Co., Ltd.",
+     "软件设计：Varnhale 通讯有限公司"},
+    {"Warning: this program is protected by copyright. Copying it, passing it on or "
+     "publishing it, in whole or in part, without written permission of Varnhale "
+     "Communication Co., Ltd. is not allowed. Offenders will be held liable.",
+     "警告：本程序受著作权保护。未经 Varnhale 通讯有限公司书面许可，不得复制、转让或发布"
+     "本程序的全部或任何部分。违者必究。"},
+    {"Confirm", "确定"},
+    {"System Information(&S)...", "系统信息(&S)..."},
+};
+
+constexpr Text_Pair Resp_Pairs[4] = {
+    {"0.None", "0.无"},
+    {"1.Alert", "1.提醒"},
+    {"2.Transpond", "2.回复"},
+    {"3.Alert+Transpond", "3.提醒并回"},
+};
+
+constexpr Text_Pair Call_Pairs[9] = {
+    {"0.Open Speak", "0.通话"},
+    {"1.Primary Caller ID", "1.主叫"},
+    {"2.Secondary Caller ID", "2.被叫"},
+    {"3.Monitor", "3.监听"},
+    {"4.Inspection ", "4.巡查"},
+    {"5.Emergency", "5.报警"},
+    {"6.Stun", "6.遥晕"},
+    {"7.Kill", "7.遥毙"},
+    {"8.Revive", "8.开机"},
+};
+
+template <size_t N>
+void Load(std::array<QString, N>& texts, const Text_Pair (&pairs)[N], bool chinese) {
+  for (size_t i = 0; i < N; ++i) texts[i] = QString::fromUtf8(chinese ? pairs[i].chinese : pairs[i].english);
+}
+
+}  // namespace
+
+void Title_Text_Load() {
+  Title_Text[0] = QString::fromUtf8("KD Parvello PV-330 四段/两段 彩屏显示系列车载电台编程软件");
+  Title_Text[1] = QString();
+  Title_Text[2] = QString::fromUtf8(Current_Model->english_title);
+  Title_Text[3] = QString::fromUtf8("Varnhale Communication Co., Ltd.");
+}
+
+void Lang_Text_Load() {
+  const bool chinese = Lang_Chinese != 0;
+  Load(About_Text, About_Pairs, chinese);
+  Load(Resp_Text, Resp_Pairs, chinese);
+  Load(Call_Text, Call_Pairs, chinese);
+}

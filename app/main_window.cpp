@@ -1,0 +1,361 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStyle>
+
+#include "app/lang_texts.h"
+#include "app/model_form.h"
+#include "app/window_catalogue.h"
+#include "image/channel_region.h"
+#include "image/fm_region.h"
+#include "image/image_map.h"
+#include "image/option_region.h"
+#include "image/shared_tables.h"
+#include "image/signal_regions.h"
+#include "image/tone_codec.h"
+#include "image/tuning_table.h"
+#include "platform/message_box.h"
+#include "platform/screen_size.h"
+#include "platform/status_bar.h"
+#include "platform/tool_bar.h"
+
+namespace {
+
+MDImain* Main_Form_Ptr = nullptr;
+
+struct Caption_Row {
+  const char* name;
+  const char* english;
+  const char* chinese;
+  bool at_start_up;  // the start-up sets only these; the others keep their design captions
+};
+
+// The captions the language switch sets, in the order it sets them.
+constexpr Caption_Row Caption_Table[] = {
+    {"about", "About", "关于", true},
+    {"Menu_Exit", "Exit", "退出", true},
+    {"Language_Setup", "Language", "语言", true},
+    {"proc_setup", "Communication", "端口设置", true},
+    {"sig_edit", "Signal", "信令编辑", true},
+    {"sys_edit", "Option", "可选参数", true},
+    {"chann_edit", "Channel", "信道编辑", true},
+    {"fm_chann_edit", "FM-Radio", "FM-频道", true},
+    {"frm_adj", "Other", "调整参数", true},
+    {"PC_PassWord", "PassWord", "密码修改", true},
+    {"File", "File", "文件", false},
+    {"File_New", "New", "新建", false},
+    {"File_Open", "Open", "打开", false},
+    {"File_save", "Save", "保存", false},
+    {"File_saveas", "Save As", "另存为", false},
+    {"File_exit", "Exit", "退出", false},
+    {"Program", "Program", "编程", false},
+    {"Prog_read", "Read from radio", "从对讲机读取数据", false},
+    {"Prog_write", "Write to radio", "向对讲机写入数据", false},
+};
+
+struct Label_Row {
+  int panel;
+  const char* english;
+  const char* chinese;
+};
+
+constexpr Label_Row Status_Labels[] = {
+    {1, "Model:", "机  型:"},  {3, "S I M:", "序列号:"}, {5, "MCU-Version:", "固体版本:"},
+    {7, "Band-A", "频段-A"},   {9, "Band-B", "频段-B"},  {11, "Band-C", "频段-C"},
+    {13, "Band-D", "频段-D"},
+};
+
+// Share of the screen width per panel, in per cent; together 94.
+constexpr int Panel_Percent[15] = {4, 4, 5, 10, 6, 5, 5, 5, 5, 5, 5, 5, 5, 5, 20};
+
+enum class Act { Open, Reopen, Close };
+struct Window_Step {
+  Act act;
+  const char* name;
+};
+struct Key_Command {
+  const char* key;
+  std::initializer_list<Window_Step> steps;
+  bool then_exit;
+};
+
+const Key_Command Toolbar_Commands[] = {
+    {"open", {{Act::Reopen, "Form_open_chann"}}, false},
+    {"save", {{Act::Reopen, "Form_save_chann"}}, false},
+    {"edit_option", {{Act::Close, "frm_chann"}, {Act::Open, "frm_option"}}, false},
+    {"edit_chann", {{Act::Close, "frm_chann"}, {Act::Open, "frm_chann"}}, false},
+    {"edit_dtmf", {{Act::Close, "frm_chann"}, {Act::Open, "frm_dtmf"}}, false},
+    {"read", {{Act::Reopen, "Form_Comm_Read"}}, false},
+    {"write", {{Act::Reopen, "Form_Comm_Write"}}, false},
+    {"exit",
+     {{Act::Close, "Form_type"}, {Act::Close, "frm_chann"}, {Act::Close, "frm_option"}, {Act::Close, "frmAbout"}},
+     true},
+};
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+MDImain* Main_Form() { return Main_Form_Ptr; }
+
+MDImain::MDImain(Main_Window_Setup setup) {
+  setObjectName("MDImain");
+  setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+  area_ = new QMdiArea(this);
+  setCentralWidget(area_);
+  windows_ = new Mdi_Windows(area_, this, setup.windows ? setup.windows : Window_Lookup(Window_Catalogue));
+  StatusBar1 = new Status_Bar(15, this);
+  setStatusBar(StatusBar1);
+  Build_Menus();
+  Build_Toolbar();
+
+  Main_Form_Ptr = this;
+  Form_Load(setup.screen_twips.isEmpty() ? Screen_Size_Twips() : setup.screen_twips);
+}
+
+MDImain::~MDImain() {
+  if (Main_Form_Ptr == this) Main_Form_Ptr = nullptr;
+}
+
+void MDImain::Build_Menus() {
+  QMenuBar* bar = menuBar();
+  auto entry = [this](QAction* action, const char* name, const char* caption) {
+    action->setObjectName(name);
+    action->setText(Text(caption));
+    return action;
+  };
+  auto menu = [&](const char* name, const char* caption) {
+    QMenu* m = bar->addMenu(Text(caption));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+  };
+  auto command = [&](const char* name, const char* caption) { return entry(bar->addAction(QString()), name, caption); };
+
+  File = menu("File", "File");
+  File_New = entry(File->addAction(QString()), "File_New", "New");
+  File_Open = entry(File->addAction(QString()), "File_Open", "Open");
+  File_save = entry(File->addAction(QString()), "File_save", "Save");
+  File_saveas = entry(File->addAction(QString()), "File_saveas", "Save As");
+  File_exit = entry(File->addAction(QString()), "File_exit", "Exit");
+  fm_chann_edit = command("fm_chann_edit", "FM 频道编辑");
+  chann_edit = command("chann_edit", "信道编辑");
+  sys_edit = command("sys_edit", "可选参数");
+  sig_edit = menu("sig_edit", "信令编辑");
+  Sig_dtmf = entry(sig_edit->addAction(QString()), "Sig_dtmf", "DTMF");
+  Sig_2tone = entry(sig_edit->addAction(QString()), "Sig_2tone", "2 TONE");
+  Sig_5tone = entry(sig_edit->addAction(QString()), "Sig_5tone", "5 TONE");
+  for (int spare = 0; spare < 2; ++spare) {
+    QAction* unused = sig_edit->addAction(QString());
+    unused->setVisible(false);
+    unused->setEnabled(false);
+  }
+  frm_adj = command("frm_adj", "调整参数");
+  Program = menu("Program", "Program");
+  Prog_read = entry(Program->addAction(QString()), "Prog_read", "Read form radio");
+  Prog_write = entry(Program->addAction(QString()), "Prog_write", "Write to radio");
+  PC_PassWord = command("PC_PassWord", "修改密码");
+  proc_setup = command("proc_setup", "端口设置");
+  Language_Setup = menu("Language_Setup", "语言");
+  Language_chn = entry(Language_Setup->addAction(QString()), "Language_chn", "中文");
+  Language_eng = entry(Language_Setup->addAction(QString()), "Language_eng", "English");
+  about = command("about", "关于");
+  Menu_Exit = command("Menu_Exit", "退出");
+
+  Language_chn->setCheckable(true);
+  Language_eng->setCheckable(true);
+  File_save->setVisible(false);
+  for (QAction* hidden : {fm_chann_edit, Language_Setup->menuAction(), about}) {
+    hidden->setVisible(false);
+    hidden->setEnabled(false);
+  }
+
+  auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+  on(File_Open, [] { Reopen_Window("Form_open_chann"); });
+  on(File_save, [] { Reopen_Window("Form_save_chann"); });
+  on(File_saveas, [] { Reopen_Window("Form_save_chann"); });
+  on(File_exit, [this] { close(); });
+  on(fm_chann_edit, [] {
+    Close_Window("frm_chann");
+    Open_Window("frm_FM");
+  });
+  on(chann_edit, [] { Open_Window("frm_chann"); });
+  on(sys_edit, [] { Open_Window("frm_option"); });
+  on(Sig_dtmf, [] { Open_Window("frm_dtmf"); });
+  on(Sig_2tone, [] { Open_Window("frm_2tone"); });
+  on(Sig_5tone, [] { Open_Window("frm_5tone"); });
+  on(frm_adj, [] { Open_Window("frm_Adj_Txp"); });
+  on(Prog_read, [] { Reopen_Window("Form_Comm_Read"); });
+  on(Prog_write, [] { Reopen_Window("Form_Comm_Write"); });
+  on(PC_PassWord, [] { Reopen_Window("Form_Write_PassWord"); });
+  on(proc_setup, [] { Open_Window("Form_setup"); });
+  on(Language_chn, [this] { Language_chn_Click(); });
+  on(Language_eng, [this] { Language_eng_Click(); });
+  on(about, [] { Show_Window("frmAbout"); });
+  on(Menu_Exit, [this] { close(); });
+}
+
+void MDImain::Build_Toolbar() {
+  Toolbar1 = new Tool_Bar(this);
+  Toolbar1->setObjectName("Toolbar1");
+  addToolBar(Qt::TopToolBarArea, Toolbar1);
+  const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
+      {"open", QStyle::SP_DialogOpenButton},       {"save", QStyle::SP_DialogSaveButton},
+      {"edit_option", QStyle::SP_FileDialogDetailedView}, {"edit_chann", QStyle::SP_FileDialogListView},
+      {"edit_dtmf", QStyle::SP_MediaVolume},       {"read", QStyle::SP_ArrowDown},
+      {"write", QStyle::SP_ArrowUp},               {"exit", QStyle::SP_DialogCloseButton},
+  };
+  for (const auto& [key, picture] : pictures) Toolbar1->add_button(key, style()->standardIcon(picture));
+  connect(Toolbar1, &Tool_Bar::button_click, this, &MDImain::Toolbar1_ButtonClick);
+}
+
+void MDImain::Toolbar1_ButtonClick(const QString& key) {
+  for (const Key_Command& command : Toolbar_Commands) {
+    if (key != QLatin1String(command.key)) continue;
+    for (const Window_Step& step : command.steps) {
+      switch (step.act) {
+        case Act::Open: windows_->open(step.name); break;
+        case Act::Reopen: windows_->reopen(step.name); break;
+        case Act::Close: windows_->close(step.name); break;
+      }
+    }
+    if (command.then_exit) close();
+    return;
+  }
+}
+
+void MDImain::Form_Load(QSize screen) {
+  // 1. Title and status texts.
+  Title_Text_Load();
+
+  // 2. The opening frame of every link session.
+  Link_Head = {0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
+
+  // 3. The program always starts in English.
+  Lang_Chinese = 0;
+  Lang_Text_Load();
+
+  // 4. Panel widths, a share of the screen width each, in single precision as designed.
+  for (int panel = 1; panel <= 15; ++panel)
+    StatusBar1->set_width(panel, static_cast<float>(screen.width()) * static_cast<float>(Panel_Percent[panel - 1]) / 100.0f);
+
+  // 5. The English set, smaller than the switch's: File, Program and their entries keep
+  // their design captions, so Prog_read reads "Read form radio" until an English switch.
+  Language_eng->setChecked(true);
+  Language_chn->setChecked(false);
+  Set_Captions(false, false);
+  Set_Labels_And_Title(false);
+
+  // 6. The screen's size, then maximised.
+  resize(Twips_To_Pixels(screen.width()), Twips_To_Pixels(screen.height()));
+  showMaximized();
+  layout()->activate();
+
+  // 7. The windows are designed for 1280 x 800 pixels.
+  if (screen.height() < 12000 || screen.width() < 19200) {
+    if (Lang_Chinese)
+      Warning_Box(Text("请将计算机的显示模式设置为 1280 * 800 "), Text("操作提示"), this);
+    else
+      Warning_Box("Set the display mode of the computer to 1280 * 800 ", "Operate Prompt", this);
+  }
+
+  // 8. Serial-port probe, COM12 down to COM1: comes with the serial link.
+
+  // 9. Shared tables and the start-up band limits (these replace band A of the model table).
+  Channel_Count = 200;
+  Tone_List_Init();
+  Opt_Offset_Init();
+  Band_Table_Init();
+  Model_Index = 0;
+  Band_A_Low = 136;
+  Band_A_High = 174;
+  Band_B_Low = 200;
+  Band_B_High = 270;
+  Band_C_Low = 400;
+  Band_C_High = 520;
+  Band_D_Low = 340;
+  Band_D_High = 400;
+  Tone_Unit = 0.000434028;
+
+  // 10. Link_Restart, the background identification of the radio: comes with the serial link.
+
+  // 11 to 14. The default memory image; Adj_Data starts as a copy of Adj_Default.
+  Image_Fill_Empty();
+  FM_Default_Load();
+  Opt_Default_Load();
+  Dtmf_Default_Load();
+  Tone2_Default_Load();
+  Tone5_Default_Load();
+  Adj_Default_Load();
+  Adj_Data_Copy_Default();
+  Chann_Default_Load();
+
+  // 15. The channel editor.
+  windows_->open("frm_chann");
+}
+
+void MDImain::Set_Captions(bool chinese, bool whole_set) {
+  for (const Caption_Row& row : Caption_Table) {
+    if (!whole_set && !row.at_start_up) continue;
+    auto* action = findChild<QAction*>(QLatin1String(row.name));
+    if (action) action->setText(Text(chinese ? row.chinese : row.english));
+  }
+}
+
+void MDImain::Set_Labels_And_Title(bool chinese) {
+  for (const Label_Row& row : Status_Labels) StatusBar1->set_text(row.panel, Text(chinese ? row.chinese : row.english));
+  StatusBar1->set_text(15, Title_Text[chinese ? 1 : 3]);
+  setWindowTitle(Title_Text[chinese ? 0 : 2]);
+}
+
+void MDImain::Language_chn_Click() {
+  if (Lang_Chinese == 0) {
+    Lang_Chinese = -1;
+    Lang_Text_Load();
+  }
+  Language_eng->setChecked(false);
+  Language_chn->setChecked(true);
+  Set_Captions(true, true);
+  Set_Labels_And_Title(true);
+}
+
+void MDImain::Language_eng_Click() {
+  if (Lang_Chinese == -1) {
+    Lang_Chinese = 0;
+    Lang_Text_Load();
+  }
+  Language_eng->setChecked(true);
+  Language_chn->setChecked(false);
+  Set_Captions(false, true);
+  Set_Labels_And_Title(false);
+}
+
+void MDImain::closeEvent(QCloseEvent* event) {
+  // Top-level windows too, so that nothing keeps the program alive.
+  if (!windows_->close_all()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
+
+int MDImain::Width() const { return Pixels_To_Twips(frameGeometry().width()); }
+int MDImain::Height() const { return Pixels_To_Twips(frameGeometry().height()); }
+int MDImain::ScaleWidth() const { return Pixels_To_Twips(area_->viewport()->width()); }
+int MDImain::ScaleHeight() const { return Pixels_To_Twips(area_->viewport()->height()); }
+
+QWidget* Open_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().open(name) : nullptr; }
+QWidget* Show_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().show(name) : nullptr; }
+bool Close_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().close(name) : true; }
+QWidget* Reopen_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().reopen(name) : nullptr; }
+QWidget* Find_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().find(name) : nullptr; }
+
+void Set_Status_Panel(int panel, const QString& text) {
+  if (Main_Form()) Main_Form()->StatusBar1->set_text(panel, text);
+}

@@ -1,0 +1,117 @@
+#include "app/model_form.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "image/shared_tables.h"
+#include "platform/mdi_windows.h"
+
+std::array<QString, 11> Model_Name;
+std::array<std::array<int, 4>, 11> Band_Table;
+
+namespace {
+
+constexpr int Rows_Listed = 7;
+
+QString Leading_Blank(int value) { return (value < 0 ? "-" : " ") + QString::number(std::abs(value)); }
+
+}  // namespace
+
+void Band_Table_Init() {
+  Model_Name[0] = "VHF0/UHF0";
+  Model_Name[1] = "VHF1/UHF1";
+  Model_Name[2] = "VHF2/UHF2";
+  Band_Table[0] = {130, 179, 400, 520};
+  Band_Table[1] = {136, 174, 240, 250};
+  Band_Table[2] = {144, 146, 430, 440};
+  Band_Table[3] = {400, 471, 0, 0};
+  Band_Table[4] = {450, 521, 0, 0};
+  Band_Table[5] = {100, 701, 0, 0};
+  Band_Table[6] = {66, 89, 0, 0};
+  if (Model_Index >= 0 && Model_Index < static_cast<int>(Band_Table.size())) {
+    Band_A_Low = Band_Table[Model_Index][0];
+    Band_A_High = Band_Table[Model_Index][1];
+  }
+}
+
+QString Band_Range_Text(int row) {
+  return " " + Leading_Blank(Band_Table[row][0]) + " -- " + Leading_Blank(Band_Table[row][1]);
+}
+
+Form_type::Form_type() {
+  setObjectName("Form_type");
+  Label1 = new QLabel(this);
+  Label2 = new QLabel(this);
+  Combo_type = new QComboBox(this);
+  Combo_type->setEditable(true);
+  Combo_type->setInsertPolicy(QComboBox::NoInsert);
+  Label_band = new QLabel(this);
+  Command_enter = new QPushButton(this);
+  Command_cancel = new QPushButton(this);
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(Label1, 0, 0);
+  grid->addWidget(Combo_type, 0, 1, 1, 2);
+  grid->addWidget(Label2, 1, 0);
+  grid->addWidget(Label_band, 1, 1, 1, 2);
+  grid->addWidget(Command_enter, 2, 1);
+  grid->addWidget(Command_cancel, 2, 2);
+
+  // Load. This form tests the flag for -1 exactly.
+  const bool chinese = Lang_Chinese == -1;
+  setWindowTitle(chinese ? QString::fromUtf8("机型选择") : "Model Select");
+  Command_enter->setText(chinese ? QString::fromUtf8("确 定") : "Confirm");
+  Command_cancel->setText(chinese ? QString::fromUtf8("取 消") : "Cancel");
+  Label1->setText(chinese ? QString::fromUtf8("机  型") : "Model");
+  Label2->setText(chinese ? QString::fromUtf8("频  段") : "Band");
+
+  if (const MDImain* main = Main_Form()) {
+    const int width = main->ScaleWidth() / 3;
+    const int height = main->ScaleHeight() / 3;
+    Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2 - 500, width, height);
+  }
+
+  Combo_type->clear();
+  for (int row = 0; row < Rows_Listed; ++row) Combo_type->addItem(Model_Name[row]);
+  Combo_type->setCurrentIndex(Model_Index >= 0 && Model_Index < Rows_Listed ? Model_Index : -1);
+  Combo_type_Click();
+  if (const int row = Combo_type->currentIndex(); row >= 0) {
+    Band_A_Low = Band_Table[row][0];
+    Band_A_High = Band_Table[row][1];
+  }
+
+  connect(Combo_type, &QComboBox::activated, this, &Form_type::Combo_type_Click);
+  connect(Combo_type->lineEdit(), &QLineEdit::textEdited, this, &Form_type::Combo_type_Change);
+  connect(Command_enter, &QPushButton::clicked, this, &Form_type::Command_enter_Click);
+  connect(Command_cancel, &QPushButton::clicked, this, &Form_type::Command_cancel_Click);
+}
+
+void Form_type::Combo_type_Click() {
+  const int row = Combo_type->currentIndex();
+  if (row < 0) return;
+  Label_band->setText(Band_Range_Text(row));
+  Saved_Text = Combo_type->currentText();
+}
+
+void Form_type::Combo_type_Change() {
+  // Pick-only: typing puts the last chosen text back.
+  Combo_type->setFocus();
+  Combo_type->setEditText(Saved_Text);
+}
+
+void Form_type::Command_enter_Click() {
+  // With no chosen entry there is no row to take: the form only closes.
+  if (const int row = Combo_type->currentIndex(); row >= 0 && row < Rows_Listed) {
+    Band_A_Low = Band_Table[row][0];
+    Band_A_High = Band_Table[row][1];
+    Model_Index = row;
+  }
+  close();
+}
+
+void Form_type::Command_cancel_Click() { close(); }

@@ -1,0 +1,60 @@
+#include "app/window_catalogue.h"
+
+#include <QWidget>
+
+#include "app/about_box.h"
+#include "app/model_form.h"
+
+namespace {
+
+struct Catalogue_Row {
+  const char* name;
+  Window_Kind kind;
+  QWidget* (*make)();
+};
+
+// To register a window, give its row a maker and include its header above, e.g.
+//   {"frm_chann", Window_Kind::Child, []() -> QWidget* { return new frm_chann; }},
+// The constructor is the window's load; it must not show the window (see mdi_windows.h).
+// Child windows live inside the main window; Top_Level ones are separate windows.
+const Catalogue_Row Window_Table[] = {
+    {"frm_chann", Window_Kind::Child, nullptr},
+    {"frm_FM", Window_Kind::Child, nullptr},
+    {"frm_option", Window_Kind::Child, nullptr},
+    {"frm_dtmf", Window_Kind::Child, nullptr},
+    {"frm_2tone", Window_Kind::Child, nullptr},
+    {"frm_5tone", Window_Kind::Child, nullptr},
+    {"frm_Adj_Txp", Window_Kind::Child, nullptr},
+    {"Form_Comm_Read", Window_Kind::Child, nullptr},
+    {"Form_Comm_Write", Window_Kind::Child, nullptr},
+    {"Form_Write_PassWord", Window_Kind::Child, nullptr},
+    {"Form_setup", Window_Kind::Child, nullptr},
+    {"Form_open_chann", Window_Kind::Child, nullptr},
+    {"Form_save_chann", Window_Kind::Top_Level, nullptr},
+    {"Form_open_adj", Window_Kind::Top_Level, nullptr},
+    {"Form_save_adj", Window_Kind::Top_Level, nullptr},
+    {"Form_open_menu", Window_Kind::Top_Level, nullptr},
+    {"Form_save_menu", Window_Kind::Top_Level, nullptr},
+    {"Form_open_sig", Window_Kind::Top_Level, nullptr},
+    {"Form_save_sig", Window_Kind::Top_Level, nullptr},
+    {"frmAbout", Window_Kind::Child, []() -> QWidget* { return new frmAbout; }},
+    {"Form_type", Window_Kind::Top_Level, []() -> QWidget* { return new Form_type; }},
+};
+
+}  // namespace
+
+std::optional<Window_Entry> Window_Catalogue(const QString& name) {
+  for (const Catalogue_Row& row : Window_Table) {
+    if (name != QLatin1String(row.name)) continue;
+    Window_Entry entry{row.kind, {}};
+    if (row.make) entry.make = row.make;
+    return entry;
+  }
+  return std::nullopt;
+}
+
+QStringList Window_Catalogue_Names() {
+  QStringList names;
+  for (const Catalogue_Row& row : Window_Table) names << QString::fromLatin1(row.name);
+  return names;
+}
