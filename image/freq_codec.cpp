@@ -71,10 +71,11 @@ int Freq_To_Bcd(const std::string& text) {
 }
 
 std::string Bcd_To_Freq(int b0, int b1, int b2, int b3) {
-  auto hi = [](int b) { return std::floor(b / 16.0); };
-  auto lo = [&](int b) { return b - 16 * hi(b); };
-  double value = 100 * hi(b3);
-  value += 10 * lo(b3);
+  // Nibbles by floor division, so that any stored number splits without fault.
+  auto lo = [](int b) { return ((b % 16) + 16) % 16; };
+  auto hi = [&](int b) { return (b - lo(b)) / 16; };
+  double value = 100.0 * hi(b3);
+  value += 10.0 * lo(b3);
   value += hi(b2);
   value += 0.1 * lo(b2);
   value += 0.01 * hi(b1);
@@ -82,8 +83,7 @@ std::string Bcd_To_Freq(int b0, int b1, int b2, int b3) {
   value += 0.0001 * hi(b0);
   value += 0.00001 * lo(b0);
   // The scratch keeps the four low digits as the original work area did.
-  Bcd_Scratch = {static_cast<int>(hi(b1)), static_cast<int>(lo(b1)), static_cast<int>(hi(b0)),
-                 static_cast<int>(lo(b0))};
+  Bcd_Scratch = {hi(b1), lo(b1), hi(b0), lo(b0)};
 
   std::string text = Trimmed(Decimal_Text(value));
   if (text.size() < 9) {
