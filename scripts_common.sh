@@ -2,7 +2,7 @@
 set -euo pipefail
 
 radio_packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev
-                libgtest-dev libgmock-dev fonts-noto-cjk)
+                libgtest-dev libgmock-dev fonts-noto-cjk locales)
 
 radio_install_missing() {
   local missing=()
