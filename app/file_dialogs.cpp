@@ -1,18 +1,18 @@
 #include "app/file_dialogs.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/dat_file.h"
 #include "image/shared_tables.h"
+#include "image/text_helpers.h"
 #include "platform/file_lists.h"
+#include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "platform/screen_size.h"
 
 namespace {
 
@@ -51,15 +51,18 @@ constexpr Twips_Rect Label_name_Place{240, 4560, 1095, 255};
 constexpr Twips_Rect Text1_Place{1440, 4560, 1695, 270};
 constexpr Twips_Rect Command_enter_Place{3480, 4440, 975, 495};
 constexpr Twips_Rect Command_close_Place{4920, 4440, 975, 495};
-constexpr int Twips_Per_Pixel = 15;
-// The client area holds every control with the left margin repeated on the right and below.
-constexpr int Client_Width = (5775 + 2 * 240) / Twips_Per_Pixel;
-constexpr int Client_Height = (4440 + 495 + 240) / Twips_Per_Pixel;
+// The client area holds every control with the left margin repeated on the right and
+// below: the window's outer 6195 x 5145 twips would cut the buttons off under a title bar.
+constexpr int Client_Width = 5775 + 2 * 240;
+constexpr int Client_Height = 4440 + 495 + 240;
 
 void Place(QWidget* widget, const Twips_Rect& r) {
-  widget->setGeometry(r.x / Twips_Per_Pixel, r.y / Twips_Per_Pixel, r.w / Twips_Per_Pixel,
-                      r.h / Twips_Per_Pixel);
+  widget->setGeometry(Twips_To_Pixels(r.x), Twips_To_Pixels(r.y), Twips_To_Pixels(r.w),
+                      Twips_To_Pixels(r.h));
 }
+
+// Leading and trailing blanks (code 32) removed, other white space kept.
+QString Trim_Blanks(const QString& text) { return QString::fromStdString(Trimmed(text.toStdString())); }
 
 int Lang() { return Lang_Chinese != 0 ? 1 : 0; }
 QString Text(const char* const (&pair)[2]) { return QString::fromUtf8(pair[Lang()]); }
@@ -167,14 +170,6 @@ const File_Dialog_Kind* const File_Dialog_Kinds[8] = {
 
 // ---------------------------------------------------------------------------
 
-QString Trim_Blanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == u' ') ++first;
-  while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first);
-}
-
 Name_Verdict Name_Check(const QString& typed, const QString& suffix) {
   const QString name = Trim_Blanks(typed);
   for (const QChar c : name)
@@ -233,7 +228,8 @@ File_Name_Dialog::File_Name_Dialog(const File_Dialog_Kind& kind, QWidget* parent
   file_->setPattern(QString::fromLatin1(kind.pattern));
   text_->setText(QString::fromLatin1(kind.pattern));
   // The working directory is only read: the lists hold absolute paths from here on.
-  dir_->setPath(QDir::currentPath());
+  for (const QString& start : {QDir::currentPath(), QDir::homePath(), QDir::rootPath()})
+    if (dir_->setPath(start)) break;
   file_->setPath(dir_->path());
   drive_->setDrive(dir_->path());
 
@@ -247,36 +243,24 @@ File_Name_Dialog::File_Name_Dialog(const File_Dialog_Kind& kind, QWidget* parent
   });
   connect(file_, &File_List::fileClicked, text_, &QLineEdit::setText);
   connect(enter_, &QPushButton::clicked, this, &File_Name_Dialog::Command_enter_Click);
-  connect(close_, &QPushButton::clicked, this, &File_Name_Dialog::Unload);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
-  const QSize client(Client_Width, Client_Height);
-  switch (kind.frame) {
-    case File_Dialog_Frame::Mdi_Child:
-      setFixedSize(client);
-      break;
-    case File_Dialog_Frame::Fixed_Window:
-      setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-      setFixedSize(client);
-      break;
-    case File_Dialog_Frame::Sizable_Window:
-      setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                     Qt::WindowCloseButtonHint);
-      resize(client);
-      break;
+  // Title and close box only, no minimise or maximise; the window layer frames the dialog
+  // as a child or a separate window and keeps these hints.
+  Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  const QSize client(Twips_To_Pixels(Client_Width), Twips_To_Pixels(Client_Height));
+  if (kind.frame == File_Dialog_Frame::Sizable_Window) {
+    resize(client);
+  } else {
+    hints |= Qt::MSWindowsFixedSizeDialogHint;
+    setFixedSize(client);
   }
+  setWindowFlags(hints);
   if (kind.frame != File_Dialog_Frame::Mdi_Child) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
+    const QSize screen = Screen_Size_Twips();
+    Set_Window_Rect(this, (screen.width() - Pixels_To_Twips(client.width())) / 2,
+                    (screen.height() - Pixels_To_Twips(client.height())) / 2, 0, 0);
   }
-}
-
-void File_Name_Dialog::Unload() {
-  // An MDI child lives in a frame of the main window: closing the frame unloads both.
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    frame->close();
-  else
-    close();
 }
 
 void File_Name_Dialog::Command_enter_Click() {
@@ -319,5 +303,5 @@ void File_Name_Dialog::Command_enter_Click() {
       *kind_.request_flag = -1;
       break;
   }
-  if (alive) Unload();
+  if (alive) close();
 }

@@ -40,9 +40,6 @@ extern const File_Dialog_Kind Form_open_sig;
 extern const File_Dialog_Kind Form_save_sig;
 extern const File_Dialog_Kind* const File_Dialog_Kinds[8];
 
-// Leading and trailing blanks (code 32 only) removed.
-QString Trim_Blanks(const QString& text);
-
 enum class Name_Verdict { Passed, Invalid_Name, Bad_Suffix };
 // The name check of OK: a forbidden character ("*", "$", "\", "/", "#") first, then
 // the suffix, exactly in lower or exactly in upper case. `typed` is trimmed first.
@@ -69,7 +66,6 @@ class File_Name_Dialog : public QWidget {
 
  private:
   void Command_enter_Click();
-  void Unload();
 
   const File_Dialog_Kind& kind_;
   QLabel* drive_label_;

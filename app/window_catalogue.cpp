@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/about_box.h"
+#include "app/file_dialogs.h"
 #include "app/model_form.h"
 
 namespace {
@@ -29,14 +30,14 @@ const Catalogue_Row Window_Table[] = {
     {"Form_Comm_Write", Window_Kind::Child, nullptr},
     {"Form_Write_PassWord", Window_Kind::Child, nullptr},
     {"Form_setup", Window_Kind::Child, nullptr},
-    {"Form_open_chann", Window_Kind::Child, nullptr},
-    {"Form_save_chann", Window_Kind::Top_Level, nullptr},
-    {"Form_open_adj", Window_Kind::Top_Level, nullptr},
-    {"Form_save_adj", Window_Kind::Top_Level, nullptr},
-    {"Form_open_menu", Window_Kind::Top_Level, nullptr},
-    {"Form_save_menu", Window_Kind::Top_Level, nullptr},
-    {"Form_open_sig", Window_Kind::Top_Level, nullptr},
-    {"Form_save_sig", Window_Kind::Top_Level, nullptr},
+    {"Form_open_chann", Window_Kind::Child, []() -> QWidget* { return new File_Name_Dialog(Form_open_chann); }},
+    {"Form_save_chann", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_save_chann); }},
+    {"Form_open_adj", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_open_adj); }},
+    {"Form_save_adj", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_save_adj); }},
+    {"Form_open_menu", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_open_menu); }},
+    {"Form_save_menu", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_save_menu); }},
+    {"Form_open_sig", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_open_sig); }},
+    {"Form_save_sig", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_save_sig); }},
     {"frmAbout", Window_Kind::Child, []() -> QWidget* { return new frmAbout; }},
     {"Form_type", Window_Kind::Top_Level, []() -> QWidget* { return new Form_type; }},
 };

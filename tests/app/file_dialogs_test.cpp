@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "app/dat_file.h"
+#include "app/window_catalogue.h"
 #include "image/shared_tables.h"
 #include "platform/file_lists.h"
+#include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -57,7 +62,6 @@ TEST(Name_Check_Table, ForbiddenCharactersFirstThenTheSuffix) {
 TEST(Name_Check_Table, PathJoinsDirectoryAndNameWithOneSlash) {
   EXPECT_EQ(Join_File_Path("/home/u", "x.dat"), "/home/u/x.dat");
   EXPECT_EQ(Join_File_Path("/", "x.dat"), "/x.dat");
-  EXPECT_EQ(Trim_Blanks("  a b \t "), "a b \t");
 }
 
 class Dialogs : public ::testing::Test {
@@ -261,6 +265,49 @@ TEST_F(Dialogs, DirectoryChangesRefreshTheFileList) {
   ASSERT_EQ(dialog->File1()->count(), 1);
   EXPECT_EQ(dialog->File1()->item(0)->text(), "in.dat");
   delete dialog;
+}
+
+TEST_F(Dialogs, CatalogueOpensTheDatDialogsWhereTheyBelong) {
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.show();
+  Mdi_Windows windows(area, &main, Window_Catalogue);
+
+  // Save As: a separate window that unloads itself after a good save.
+  Radio_Image[1000][0] = 12;
+  auto* save = qobject_cast<File_Name_Dialog*>(windows.reopen("Form_save_chann"));
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(save->isWindow());
+  EXPECT_FALSE(save->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(save->isVisible());
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+  ASSERT_TRUE(save->Dir1()->setPath(dir));
+  save->Text1()->setText("whole.dat");
+  save->Command_enter()->click();
+  Settle();
+  EXPECT_EQ(windows.find("Form_save_chann"), nullptr);
+
+  // Open: a child of the main window, fixed, without minimise or maximise boxes.
+  Radio_Image[1000][0] = 0;
+  auto* open = qobject_cast<File_Name_Dialog*>(windows.reopen("Form_open_chann"));
+  ASSERT_NE(open, nullptr);
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  const QMdiSubWindow* frame = area->subWindowList().first();
+  EXPECT_EQ(frame->widget(), open);
+  EXPECT_FALSE(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(open->minimumSize(), open->maximumSize());
+  ASSERT_TRUE(open->Dir1()->setPath(dir));
+  open->Text1()->setText("whole.dat");
+  open->Command_enter()->click();
+  Settle();
+  EXPECT_EQ(Radio_Image[1000][0], 12);
+  EXPECT_EQ(windows.find("Form_open_chann"), nullptr);
+  EXPECT_TRUE(area->subWindowList().isEmpty()) << "the frame goes with the dialog";
+
+  ASSERT_EQ(boxes.boxes().size(), 2u);
+  EXPECT_EQ(boxes.boxes()[0].text, "Complete storing  parameter.");
+  EXPECT_EQ(boxes.boxes()[1].text, "Succeed fold the parameter from file.");
 }
 
 }  // namespace
