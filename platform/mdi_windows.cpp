@@ -17,11 +17,16 @@ namespace {
 // that is already closed (the frame closing its content again) is swallowed, so that a
 // window's unload handler runs once.
 class Form_Watch : public QObject {
+  static constexpr const char* Watch_Name = "mdi_windows_form_watch";
+
  public:
-  explicit Form_Watch(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
+  explicit Form_Watch(QWidget* form) : QObject(form), form_(form) {
+    setObjectName(Watch_Name);
+    form->installEventFilter(this);
+  }
 
   static Form_Watch* of(QWidget* form) {
-    auto* watch = form->findChild<Form_Watch*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* watch = dynamic_cast<Form_Watch*>(form->findChild<QObject*>(Watch_Name, Qt::FindDirectChildrenOnly));
     return watch ? watch : new Form_Watch(form);
   }
 

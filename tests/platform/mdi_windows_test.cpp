@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,7 +16,10 @@ namespace {
 // A window that writes its load, unload and activations into a shared log.
 class Probe_Form : public QWidget {
  public:
-  Probe_Form(QString name, QStringList& log) : name_(std::move(name)), log_(log) { log_ << "load " + name_; }
+  Probe_Form(QString name, QStringList& log) : name_(std::move(name)), log_(log) {
+    new QLabel(name_, this);  // windows have children of their own; the layer must tell its watch from them
+    log_ << "load " + name_;
+  }
   bool refuse_close = false;
 
  protected:
