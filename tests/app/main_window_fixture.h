@@ -1,0 +1,48 @@
+#pragma once
+// A main window started on a chosen screen, with every catalogued window replaced by a
+// probe that writes its load and unload into a log, and a recorder for warning boxes.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/window_catalogue.h"
+#include "platform/message_box.h"
+
+class Probe_Window : public QWidget {
+ public:
+  Probe_Window(QString name, QStringList& log) : name_(std::move(name)), log_(log) { log_ << "load " + name_; }
+
+ protected:
+  void closeEvent(QCloseEvent*) override { log_ << "unload " + name_; }
+
+ private:
+  QString name_;
+  QStringList& log_;
+};
+
+// Probes keep the kind the catalogue gives each name, so child and top-level windows behave as in the program.
+inline Window_Lookup Probe_Catalogue(QStringList& log) {
+  return [&log](const QString& name) -> std::optional<Window_Entry> {
+    std::optional<Window_Entry> entry = Window_Catalogue(name);
+    if (entry) entry->make = [&log, name] { return new Probe_Window(name, log); };
+    return entry;
+  };
+}
+
+inline void Delete_Closed_Windows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+struct Probed_Main_Window {
+  explicit Probed_Main_Window(QSize screen = {19200, 12000})
+      : window(std::make_unique<MDImain>(Main_Window_Setup{screen, Probe_Catalogue(log)})) {}
+  ~Probed_Main_Window() {
+    window.reset();
+    Delete_Closed_Windows();
+  }
+  Box_Recorder boxes;
+  QStringList log;
+  std::unique_ptr<MDImain> window;
+};
