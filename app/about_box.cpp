@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProcess>
@@ -35,16 +36,21 @@ frmAbout::frmAbout() {
   cmdOK = new QPushButton(this);
   cmdSysInfo = new QPushButton(this);
 
+  auto* rule = new QFrame(this);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+
   auto* grid = new QGridLayout(this);
   grid->addWidget(picIcon, 0, 0, 3, 1);
   grid->addWidget(lblTitle, 0, 1, 1, 2);
   grid->addWidget(lblVersion, 1, 1, 1, 2);
-  grid->addWidget(lblDescription, 2, 1, 1, 2);
-  grid->addWidget(lblDisclaimer, 3, 0, 1, 2);
-  grid->addWidget(cmdOK, 3, 2, Qt::AlignTop);
-  grid->addWidget(cmdSysInfo, 4, 2);
+  grid->addWidget(lblDescription, 2, 1, 1, 2, Qt::AlignTop);
+  grid->addWidget(rule, 3, 0, 1, 3);
+  grid->addWidget(lblDisclaimer, 4, 0, 2, 2, Qt::AlignTop);
+  grid->addWidget(cmdOK, 4, 2);
+  grid->addWidget(cmdSysInfo, 5, 2, Qt::AlignTop);
   grid->setColumnStretch(1, 1);
-  grid->setRowStretch(3, 1);
+  grid->setRowStretch(2, 1);
 
   // Load.
   Lang_Text_Load();
