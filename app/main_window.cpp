@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStyle>
+#include <vector>
 
 #include "app/lang_texts.h"
 #include "app/model_form.h"
@@ -80,7 +81,7 @@ struct Window_Step {
 };
 struct Key_Command {
   const char* key;
-  std::initializer_list<Window_Step> steps;
+  std::vector<Window_Step> steps;
   bool then_exit;
 };
 
