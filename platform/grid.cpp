@@ -91,6 +91,7 @@ Grid::Grid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setTabKeyNavigation(false);
   table_->setWordWrap(false);
+  table_->setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell's edge
 
   connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) {
     if (row + 1 == row_ && col == col_) emit clicked();
@@ -119,6 +120,10 @@ void Grid::set_format_string(const QString& format) {
     for (int c = 0; c < table_->columnCount(); ++c)
       if (QTableWidgetItem* item = table_->item(r, c)) align(item, c);
 }
+
+int Grid::col_width(int col) const { return table_->columnWidth(col); }
+
+void Grid::set_col_width(int col, int pixels) { table_->setColumnWidth(col, pixels); }
 
 int Grid::rows() const { return table_->rowCount() + 1; }
 

@@ -26,6 +26,10 @@ class Grid : public QWidget {
   // the header texts, the alignment of every cell and a width that fits each header text.
   void set_format_string(const QString& format);
 
+  // A column's width in pixels, for texts wider than its header.
+  int col_width(int col) const;
+  void set_col_width(int col, int pixels);
+
   int rows() const;  // header row included
   void set_rows(int rows);
   int cols() const;
