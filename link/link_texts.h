@@ -1,0 +1,37 @@
+#pragma once
+// Texts of the radio link that several windows share. Each has an English and a Chinese
+// form; Lang_Chinese chooses at the moment a text is shown.
+
+#include <QString>
+
+struct Bilingual {
+  const char* english;
+  const char* chinese;  // UTF-8
+  QString text() const;  // by Lang_Chinese
+};
+
+// Box titles: which capitalisation a message takes varies from message to message.
+inline constexpr Bilingual Title_Operate_prompt{"Operate prompt", "操作提示"};
+inline constexpr Bilingual Title_Operate_Prompt{"Operate Prompt", "操作提示"};
+
+// Port-open failure of the main window (and of the editors that share its wording).
+inline constexpr Bilingual Text_Port_Open_Error{"Communication Port Open Error ！",
+                                                "通讯端口打开错误，请正确设置通讯端口 ！"};
+// Port-open failure of the read, write and password dialogs and the channel and FM editors.
+inline constexpr Bilingual Text_Port_Setting_Error{
+    "Communication port is error, please setting right communication port . ！",
+    "通讯端口打开错误，请正确设置通讯端口 ！"};
+
+inline constexpr Bilingual Text_Busy{"Read-write operating with transceiver .",
+                                     "正在与对讲机进行读写操作 ！"};
+inline constexpr Bilingual Text_Close_Refused{"Read-write operating，don't close the window. ,",
+                                              "正在进行读写操作,请勿关窗口 ！,"};
+inline constexpr Bilingual Text_Connecting{"Connecting with transceiver. ", "正在与对讲机联络 ！"};
+inline constexpr Bilingual Text_PassWord_Error{"PassWord Error, Reading Stop",
+                                               "读写数据命令字错误，禁止读出"};
+inline constexpr Bilingual Text_Fail_Connect{"Fail connect with transceiver.", "与对讲机联络失败 ！"};
+// The failure text in a window's own label.
+inline constexpr Bilingual Text_Fault_Label{"Communication fault.", "与对讲机通讯故障 ！"};
+// The failure text in the main window's status bar.
+inline constexpr Bilingual Text_Fault_Panel{"Communication fault.", "联机故障 ！"};
+inline constexpr Bilingual Text_Stat_Label{"Stat:", "状态:"};

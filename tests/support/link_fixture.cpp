@@ -1,0 +1,39 @@
+#include "tests/support/link_fixture.h"
+
+Link_Fixture::Link_Fixture()
+    : use_serial(pipe, [](int port) {
+        if (port == 5) return QStringLiteral("radio");
+        if (port == 6) return QStringLiteral("no radio");
+        return QString();
+      }) {
+  pipe.attach("radio", radio);
+  pipe.attach("no radio", no_radio);
+  previous_writer_ =
+      Install_Status_Panel_Writer([this](int panel, const QString& text) { panels[panel] = text; });
+  Comm_Port = 5;
+  Port_Error = 0;
+  Link_Head = {0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
+  Input_PassWord = {32, 32, 32, 32, 32, 32};
+  PassWord_Block = {};
+  Base_Addr = {};
+  Write_Step = 0;
+  Rx_Block = {};
+  Rx_Block2 = {};
+  Band_A_Low = 136, Band_A_High = 174, Band_B_Low = 200, Band_B_High = 270;
+  Band_C_Low = 400, Band_C_High = 520, Band_D_Low = 340, Band_D_High = 400;
+  Lang_Chinese = 0;
+}
+
+Link_Fixture::~Link_Fixture() { Install_Status_Panel_Writer(previous_writer_); }
+
+std::vector<QString> Link_Fixture::box_texts() const {
+  std::vector<QString> texts;
+  for (const auto& box : boxes.boxes()) texts.push_back(box.text);
+  return texts;
+}
+
+void Link_Fixture::run_until(const std::function<bool()>& done, int64_t max_ms) {
+  const int64_t start = clock.now_ms();
+  if (!clock.advance_until(done, max_ms))
+    ADD_FAILURE() << "still waiting after " << clock.now_ms() - start << " ms";
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A radio on COM5 over the in-process pipe, on a manual clock, with the message boxes and
+// the status-bar panels recorded. COM6 opens with nothing behind it; other ports have no
+// device. The shared link tables start from their start-up values.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "image/shared_tables.h"
+#include "link/status_panels.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/serial_pipe.h"
+#include "tests/support/radio_emulator.h"
+
+class Link_Fixture : public ::testing::Test {
+ protected:
+  Link_Fixture();
+  ~Link_Fixture() override;
+
+  // Texts of the boxes shown so far.
+  std::vector<QString> box_texts() const;
+  // Runs the clock until done() holds; fails the test when max_ms pass first.
+  void run_until(const std::function<bool()>& done, int64_t max_ms = 60000);
+
+  Manual_Clock clock;
+  Use_Clock use_clock{clock};
+  Pipe_Backend pipe;
+  Radio_Emulator radio{clock};
+  Recording_Device no_radio;
+  Use_Serial use_serial;
+  Box_Recorder boxes;
+  std::map<int, QString> panels;
+
+ private:
+  Status_Panel_Writer previous_writer_;
+};
