@@ -5,6 +5,7 @@
 #include "app/about_box.h"
 #include "app/file_dialogs.h"
 #include "app/model_form.h"
+#include "editors/channels/frm_chann.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct Catalogue_Row {
 // The constructor is the window's load; it must not show the window (see mdi_windows.h).
 // Child windows live inside the main window; Top_Level ones are separate windows.
 const Catalogue_Row Window_Table[] = {
-    {"frm_chann", Window_Kind::Child, nullptr},
+    {"frm_chann", Window_Kind::Child, []() -> QWidget* { return new frm_chann; }},
     {"frm_FM", Window_Kind::Child, nullptr},
     {"frm_option", Window_Kind::Child, nullptr},
     {"frm_dtmf", Window_Kind::Child, nullptr},

@@ -25,15 +25,14 @@ QString Tone_Cell(int low, int high, bool trim_dcs) {
 
 bool Is_Name_Char(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'); }
 
-// Blanks (code 32) off both ends; other white space stays.
+}  // namespace
+
 QString Blank_Trimmed(const QString& text) {
   qsizetype first = 0, last = text.size();
   while (first < last && text[first] == u' ') ++first;
   while (last > first && text[last - 1] == u' ') --last;
   return text.mid(first, last - first);
 }
-
-}  // namespace
 
 Chann_Cells Chann_Record_Cells(const Image_Line& R) {
   Chann_Cells cell;

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "editors/channels/chann_codec.h"
+#include "editors/channels/frm_chann.h"
+#include "image/image_map.h"
+#include "platform/grid.h"
+#include "platform/mdi_windows.h"
+#include "platform/message_box.h"
+#include "platform/screen_size.h"
+
+namespace {
+
+bool All(const Image_Line& line, Cell v) {
+  for (int c = 0; c < Image_Cols; ++c)
+    if (line[c] != v) return false;
+  return true;
+}
+
+class FrmChann : public ::testing::Test {
+ protected:
+  void SetUp() override { Image_Program_Start(); }
+  Box_Recorder boxes;
+};
+
+TEST_F(FrmChann, LoadAndActivationShowTheChannels) {
+  Radio_Image[200][0] = 0x00;  // the spare row's record: drawn once at load
+  frm_chann form;
+  const Grid& grid = *form.MSF_Chann;
+  EXPECT_EQ(grid.rows(), 202);
+  EXPECT_EQ(grid.cell_text(201, Col_Band), "VHF/UHF ");
+  EXPECT_EQ(grid.cell_text(0, Col_Name), "CH-Name");
+  EXPECT_EQ(form.windowTitle(), "Channel Information");
+  EXPECT_FALSE(form.ProgressBar1->isVisibleTo(&form));
+  EXPECT_FALSE(form.Text_Edit->isVisibleTo(&form));
+
+  form.Form_Activate();
+  EXPECT_EQ(grid.rows(), 201);
+  for (int r = 1; r <= 200; ++r) ASSERT_EQ(grid.cell_text(r, Col_Number), QString::number(r - 1));
+  for (int r : {1, 2, 3, 4, 5, 6, 7, 200}) EXPECT_EQ(grid.cell_text(r, Col_Band), "VHF/UHF ") << r;
+  for (int r = 8; r <= 199; ++r) ASSERT_EQ(grid.cell_text(r, Col_Band), "") << r;
+  EXPECT_EQ(grid.cell_text(200, Col_Rx_Freq), "480.62500");
+  EXPECT_EQ(grid.row(), 200);
+  EXPECT_EQ(grid.col(), Col_Number);
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(FrmChann, ChineseTexts) {
+  Lang_Chinese = 1;
+  frm_chann form;
+  Lang_Chinese = 0;
+  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("信道参数编辑"));
+  EXPECT_EQ(form.Command_DEF->text(), QString::fromUtf8("出厂值"));
+  EXPECT_EQ(form.MSF_Chann->cell_text(0, Col_Name), QString::fromUtf8("信 道 名 称"));
+  EXPECT_EQ(form.MSF_Chann->cell_text(0, Col_Band), QString::fromUtf8(" 工作频段 "));
+}
+
+TEST_F(FrmChann, DefaultRebuildsTheChannelsAndKeepsTheirNames) {
+  frm_chann form;
+  form.Form_Activate();
+  Radio_Image[0][0] = 0x11;
+  Radio_Image[256][0] = 'A';
+  Radio_Image[20][0] = 0x00;  // a channel the defaults do not have, with a name
+  Radio_Image[276][0] = 'B';
+  QTest::mouseClick(form.Command_DEF, Qt::LeftButton);
+  EXPECT_EQ(Radio_Image[0][0], 0x00);
+  EXPECT_EQ(Radio_Image[256][0], 'A');
+  EXPECT_EQ(form.MSF_Chann->cell_text(1, Col_Name), "A");
+  EXPECT_TRUE(All(Radio_Image[20], 0xFF));
+  EXPECT_TRUE(All(Radio_Image[276], 0xFF));
+}
+
+TEST_F(FrmChann, ClearEmptiesEveryChannelWithoutAsking) {
+  frm_chann form;
+  form.Form_Activate();
+  Radio_Image[256][3] = 'A';
+  QTest::mouseClick(form.Command_Clear, Qt::LeftButton);
+  for (int r = 0; r < 200; ++r) {
+    ASSERT_TRUE(All(Radio_Image[r], 0xFF)) << r;
+    ASSERT_TRUE(All(Radio_Image[256 + r], 0xFF)) << r;
+  }
+  for (int c = Col_Band; c <= Col_Name; ++c) EXPECT_EQ(form.MSF_Chann->cell_text(1, c), "") << c;
+  EXPECT_EQ(form.MSF_Chann->cell_text(1, Col_Number), "0");
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(FrmChann, OnlyATypedPasswordFillsTheSharedTable) {
+  Input_PassWord.fill(0);
+  frm_chann form;
+  EXPECT_EQ(form.Text_PassWord->text(), "580417");
+  EXPECT_EQ(form.Text_PassWord->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(Input_PassWord[0], 0);
+  form.Text_PassWord->clear();
+  QTest::keyClicks(form.Text_PassWord, " 12ab ");
+  const std::array<int, 8> expected{'1', '2', 'a', 'b', 32, 32, 0, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Input_PassWord[i], expected[i]) << i;
+}
+
+TEST_F(FrmChann, InTheMainWindowItOpensCentredAtItsSize) {
+  MDImain main;
+  auto* form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
+  ASSERT_NE(form, nullptr);
+  QWidget* frame = Window_Frame(form);
+  const QSize screen = Screen_Size_Twips();
+  const QSize expected(Twips_To_Pixels(main.Width() / (screen.width() / 14500.0)),
+                       Twips_To_Pixels(main.Height() / (screen.height() / 9500.0)));
+  EXPECT_NEAR(frame->width(), expected.width(), 1);
+  EXPECT_NEAR(frame->height(), expected.height(), 1);
+  const QSize area = main.Mdi_Area()->viewport()->size();
+  EXPECT_NEAR(frame->x(), std::max(0, (area.width() - expected.width()) / 2), 1);
+  EXPECT_NEAR(frame->y(), std::max(0, (area.height() - expected.height()) / 2), 1);
+  EXPECT_EQ(form->Command_Close->y(), frame->height() - Twips_To_Pixels(1500));
+  EXPECT_EQ(form->ProgressBar1->y(), form->Command_Close->y() - Twips_To_Pixels(800));
+  EXPECT_NEAR(form->MSF_Chann->width(), form->width() / 1.02, 1);
+  // Activated on opening: the spare row is gone.
+  EXPECT_EQ(form->MSF_Chann->rows(), 201);
+
+  // Close unloads the window and the two image-file dialogs.
+  QTest::mouseClick(form->Command_Close, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Find_Window("frm_chann"), nullptr);
+}
+
+}  // namespace
