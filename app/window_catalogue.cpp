@@ -6,6 +6,7 @@
 #include "app/file_dialogs.h"
 #include "app/model_form.h"
 #include "editors/channels/frm_chann.h"
+#include "link/form_setup.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const Catalogue_Row Window_Table[] = {
     {"Form_Comm_Read", Window_Kind::Child, nullptr},
     {"Form_Comm_Write", Window_Kind::Child, nullptr},
     {"Form_Write_PassWord", Window_Kind::Child, nullptr},
-    {"Form_setup", Window_Kind::Child, nullptr},
+    {"Form_setup", Window_Kind::Child, []() -> QWidget* { return new Form_setup; }},
     {"Form_open_chann", Window_Kind::Child, []() -> QWidget* { return new File_Name_Dialog(Form_open_chann); }},
     {"Form_save_chann", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_save_chann); }},
     {"Form_open_adj", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_open_adj); }},
