@@ -20,6 +20,7 @@
 #include "image/signal_regions.h"
 #include "image/tone_codec.h"
 #include "image/tuning_table.h"
+#include "link/identification.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/status_bar.h"
@@ -265,7 +266,11 @@ void MDImain::Form_Load(QSize screen) {
       Warning_Box("Set the display mode of the computer to 1280 * 800 ", "Operate Prompt", this);
   }
 
-  // 8. Serial-port probe, COM12 down to COM1: comes with the serial link.
+  // 8. Serial-port probe, COM12 down to COM1, silently; the identification lives with the window.
+  auto* link = new Link_Identification(this, StatusBar1, [this] {
+    for (QAction* menu : {sig_edit->menuAction(), sys_edit, chann_edit, fm_chann_edit}) menu->setEnabled(true);
+  });
+  link->Probe_Ports();
 
   // 9. Shared tables and the start-up band limits (these replace band A of the model table).
   Channel_Count = 200;
@@ -283,7 +288,8 @@ void MDImain::Form_Load(QSize screen) {
   Band_D_High = 400;
   Tone_Unit = 0.000434028;
 
-  // 10. Link_Restart, the background identification of the radio: comes with the serial link.
+  // 10. Link_Restart, the background identification of the radio.
+  link->Link_Restart();
 
   // 11 to 14. The default memory image; Adj_Data starts as a copy of Adj_Default.
   Image_Fill_Empty();
