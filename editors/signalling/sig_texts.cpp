@@ -1,0 +1,28 @@
+#include "editors/signalling/sig_texts.h"
+
+#include <QLineEdit>
+#include <QRect>
+
+#include "link/protocol.h"
+#include "platform/message_box.h"
+#include "platform/screen_size.h"
+
+void Sig_Prompt(const Bilingual& text, QWidget* parent) {
+  Warning_Box(text.text(), Title_Operate_prompt.text(), parent);
+}
+
+void Sig_Busy_Box(QWidget* parent) { Sig_Prompt(Text_Busy, parent); }
+
+QLineEdit* Make_PassWord_Box(QWidget* parent) {
+  auto* box = new QLineEdit(QStringLiteral("580417"), parent);
+  box->setEchoMode(QLineEdit::Password);
+  box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+  box->setAlignment(Qt::AlignCenter);
+  // The preset text is not a typed password: only an edit reaches the shared table.
+  QObject::connect(box, &QLineEdit::textChanged, box, [](const QString& text) { PassWord_Box_Change(text); });
+  return box;
+}
+
+QRect Design_Rect(int left, int top, int width, int height) {
+  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};
+}
