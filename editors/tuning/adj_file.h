@@ -1,0 +1,61 @@
+#pragma once
+// The tuning file (.adj): the 32 rows of the tuning table as 32 text lines of 16 numbers,
+// row 0 first; every number is a sign position (blank or "-"), its digits and one blank,
+// and every line ends with CR LF. No header, no checksum.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "image/shared_tables.h"
+
+inline constexpr int Adj_File_Rows = 32;
+inline constexpr int Adj_File_Cols = 16;
+inline constexpr int Adj_File_Numbers = Adj_File_Rows * Adj_File_Cols;
+
+// The exact text of the file for a table (rows 0..31, columns 0..15).
+std::string Adj_File_Text(const Adj_Table& table);
+
+// Reads the numbers of a tuning file chunk by chunk, without regard to the lines: each item
+// ends at a blank, a comma, CR or LF; a comma that follows an item (blanks and line ends
+// may stand between) belongs to its end, another one ends an empty item. Every item must
+// be a whole number 0..255 (each cell is one radio byte), optionally signed, of at most
+// Max_Item characters. Number k goes to row k / 16, column k % 16 of `target`, so the caller
+// passes a scratch table and keeps it only on Complete. After the 512th number the rest of
+// the input is not read.
+class Adj_Reader {
+ public:
+  enum class State { Reading, Complete, Invalid };
+  static constexpr int Max_Item = 32;
+
+  explicit Adj_Reader(Adj_Table& target) : target_(target) {}
+
+  State feed(std::string_view chunk);
+  // The input has ended: a last number without a separator still counts.
+  State finish();
+  State state() const { return state_; }
+
+ private:
+  void end_item();
+  void take_item(std::string_view item);
+
+  Adj_Table& target_;
+  State state_ = State::Reading;
+  int numbers_ = 0;
+  bool in_item_ = false;
+  bool comma_taken_ = true;  // nothing before the first item may end with a comma
+  std::string item_;
+};
+
+// The whole text at once; true when 512 valid numbers were read. On false `target` may
+// hold some of them.
+bool Adj_File_Parse(std::string_view text, Adj_Table& target);
+
+// Writes the table through a temporary file that replaces `path` only once complete, so a
+// failed save leaves a file of that name as it was.
+bool Adj_File_Write(const QString& path, const Adj_Table& table);
+
+// Reads `path` into a scratch table and copies rows 0..31, columns 0..15 into `table` only
+// when all 512 numbers are valid; on false `table` is unchanged. Anything but a regular
+// file (a directory, a FIFO, a device) fails without being read.
+bool Adj_File_Read(const QString& path, Adj_Table& table);
