@@ -63,7 +63,9 @@ Form_setup::Form_setup(QWidget* parent) : QWidget(parent) {
   layout->addLayout(buttons);
   connect(Command_ok, &QPushButton::clicked, this, &Form_setup::Command_ok_Click);
   connect(Command1, &QPushButton::clicked, this, &Form_setup::Command1_Click);
-  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  // A sizable border, neither minimise nor maximise box.
+  setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
 
   // Load.
   setWindowTitle(Caption.text());

@@ -1,0 +1,94 @@
+// End to end over a pseudo-terminal: the real QSerialPort backend and the real clock, with
+// the radio emulator on the master side and COM5 mapped to the slave. Kept short.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <functional>
+
+#include "app/main_window.h"
+#include "app/window_catalogue.h"
+#include "image/shared_tables.h"
+#include "link/link_engine.h"
+#include "platform/message_box.h"
+#include "platform/status_bar.h"
+#include "tests/support/radio_emulator.h"
+
+namespace {
+
+bool Wait_For(const std::function<bool()>& done, int max_ms = 5000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < max_ms)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  return done();
+}
+
+struct Pty_Test : ::testing::Test {
+  Pty_Radio pty;
+  Use_Serial use{Qt_Serial_Backend(), [this](int port) {
+                   return port == 5 ? pty.slave_path() : QString();
+                 }};
+  Box_Recorder boxes;
+  void SetUp() override {
+    ASSERT_TRUE(pty.ok());
+    Link_Head = {0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
+    Input_PassWord = {32, 32, 32, 32, 32, 32};
+    Lang_Chinese = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
+  pty.radio().model = "PTY-01";
+  pty.radio().version = "V9.99 ";
+  pty.radio().bands = {144, 148, 220, 225, 430, 440, 350, 390};
+  // The windows themselves are not needed here: known names without makers.
+  MDImain window(Main_Window_Setup{{19200, 12000}, [](const QString& name) -> std::optional<Window_Entry> {
+                                     auto entry = Window_Catalogue(name);
+                                     if (entry) entry->make = nullptr;
+                                     return entry;
+                                   }});
+  EXPECT_EQ(Comm_Port, 5) << "the only port that opens";
+  ASSERT_TRUE(Wait_For([&] { return window.StatusBar1->text(2) == "PTY-01"; }));
+  EXPECT_EQ(window.StatusBar1->text(6), "V9.99 ");
+  EXPECT_EQ(window.StatusBar1->text(8), " 144-- 148");
+  EXPECT_EQ(window.StatusBar1->text(14), " 350-- 390");
+  EXPECT_EQ(Band_C_High, 440);
+  EXPECT_TRUE(window.sys_edit->isEnabled());
+  // Enabled, but it stays hidden (and a hidden action reads as disabled until shown).
+  EXPECT_FALSE(window.fm_chann_edit->isVisible());
+  window.fm_chann_edit->setVisible(true);
+  EXPECT_TRUE(window.fm_chann_edit->isEnabled());
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(pty.radio().units.size(), 1u) << "Link_Head, and nothing after it";
+}
+
+TEST_F(Pty_Test, ReadAndWriteSessionsRunOverTheRealPort) {
+  for (int a = 0; a < 0x100; ++a) pty.radio().memory[0x0E00 + a] = static_cast<uint8_t>(a ^ 0x5A);
+  Comm_Port = 5;
+  int done = 0;
+  Link_Callbacks callbacks;
+  callbacks.read_done = [&] { ++done; };
+  callbacks.write_done = [&] { ++done; };
+  Link_Engine engine(Profile_frm_option, callbacks);
+  engine.set_read_region({0x0E, 0x00, 4});
+  ASSERT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
+  ASSERT_TRUE(Wait_For([&] { return done == 1; }));
+  for (int row = 2; row <= 5; ++row) {
+    const auto data = Block_Data(Rx_Block[row]);
+    for (int i = 0; i < 64; ++i)
+      ASSERT_EQ(data[i], pty.radio().memory[0x0E00 + 64 * (row - 2) + i]) << row << ":" << i;
+  }
+  EXPECT_FALSE(engine.port_is_open());
+
+  for (int c = 0; c < 16; ++c) Radio_Image[224][c] = Radio_Image[225][c] = static_cast<Cell>(0xC0 + c);
+  engine.set_write_region({0x0E, 0x00, 2});
+  ASSERT_EQ(engine.press(Link_Direction::Write), Link_Engine::Start_Result::Started);
+  ASSERT_TRUE(Wait_For([&] { return done == 2; }));
+  for (int a = 0; a < 32; ++a) EXPECT_EQ(pty.radio().memory[0x0E00 + a], 0xC0 + a % 16) << a;
+  EXPECT_TRUE(boxes.boxes().empty());
+}
