@@ -1,0 +1,51 @@
+#pragma once
+// Form_Comm_Read: reads the radio's memory 0x0000 to 0x31FF in 64-byte blocks, one session
+// on its own port, and copies 0x0000 to 0x313F into image rows 0 to 787 once the last block
+// is in. A read that fails or is cut short leaves every byte of the image as it was.
+
+#include <QWidget>
+
+#include "link/link_engine.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+class Form_Comm_Read : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form_Comm_Read(QWidget* parent = nullptr);  // the window's load
+  ~Form_Comm_Read() override;
+
+  QProgressBar* ProgressBar1;
+  QLabel* Label_tr_count;
+  QPushButton* Command_read;
+  QPushButton* Command_Cancel;
+  QPushButton* Command_Help;
+  QLabel* Label_PassWord;
+  QLineEdit* Text_PassWord;
+
+  void Command_read_Click();
+  void Command_Cancel_Click();
+
+  Link_Engine& Engine() { return engine_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Read_Step(int block_no);
+  void Read_Done();
+  void Read_Failed();
+
+  Link_Engine engine_;
+  bool placed_ = false;
+};
+
+// Rows 2 to 198 of Rx_Block into image rows 0 to 787, each block's 64 data bytes from 4
+// bytes after its 'X' (first among bytes 0..5), or from byte 4 without one. False, with the
+// image untouched, when a block's head stands at byte 4 or 5: its data would run past the
+// bytes the radio sent.
+bool Rx_To_Image();
