@@ -6,6 +6,9 @@
 #include "app/file_dialogs.h"
 #include "app/model_form.h"
 #include "editors/channels/frm_chann.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
+#include "link/form_write_password.h"
 #include "link/form_setup.h"
 
 namespace {
@@ -28,9 +31,9 @@ const Catalogue_Row Window_Table[] = {
     {"frm_2tone", Window_Kind::Child, nullptr},
     {"frm_5tone", Window_Kind::Child, nullptr},
     {"frm_Adj_Txp", Window_Kind::Child, nullptr},
-    {"Form_Comm_Read", Window_Kind::Child, nullptr},
-    {"Form_Comm_Write", Window_Kind::Child, nullptr},
-    {"Form_Write_PassWord", Window_Kind::Child, nullptr},
+    {"Form_Comm_Read", Window_Kind::Child, []() -> QWidget* { return new Form_Comm_Read; }},
+    {"Form_Comm_Write", Window_Kind::Child, []() -> QWidget* { return new Form_Comm_Write; }},
+    {"Form_Write_PassWord", Window_Kind::Child, []() -> QWidget* { return new Form_Write_PassWord; }},
     {"Form_setup", Window_Kind::Child, []() -> QWidget* { return new Form_setup; }},
     {"Form_open_chann", Window_Kind::Child, []() -> QWidget* { return new File_Name_Dialog(Form_open_chann); }},
     {"Form_save_chann", Window_Kind::Top_Level, []() -> QWidget* { return new File_Name_Dialog(Form_save_chann); }},
