@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QRadioButton>
 #include <functional>
 
 #include "app/main_window.h"
 #include "app/window_catalogue.h"
 #include "image/shared_tables.h"
+#include "link/form_setup.h"
 #include "link/link_engine.h"
 #include "platform/message_box.h"
 #include "platform/status_bar.h"
@@ -46,10 +48,11 @@ TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
   pty.radio().model = "PTY-01";
   pty.radio().version = "V9.99 ";
   pty.radio().bands = {144, 148, 220, 225, 430, 440, 350, 390};
-  // The windows themselves are not needed here: known names without makers.
+  // Of the windows only the port-setup dialog is needed: the others are known names
+  // without makers.
   MDImain window(Main_Window_Setup{{19200, 12000}, [](const QString& name) -> std::optional<Window_Entry> {
                                      auto entry = Window_Catalogue(name);
-                                     if (entry) entry->make = nullptr;
+                                     if (entry && name != "Form_setup") entry->make = nullptr;
                                      return entry;
                                    }});
   EXPECT_EQ(Comm_Port, 5) << "the only port that opens";
@@ -65,6 +68,19 @@ TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
   EXPECT_TRUE(window.fm_chann_edit->isEnabled());
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(pty.radio().units.size(), 1u) << "Link_Head, and nothing after it";
+
+  // The Communication menu opens the port-setup dialog; Confirm identifies the radio again.
+  window.proc_setup->trigger();
+  auto* setup = qobject_cast<Form_setup*>(Find_Window("Form_setup"));
+  ASSERT_NE(setup, nullptr);
+  EXPECT_TRUE(setup->Option[4]->isChecked());
+  setup->Command_ok_Click();
+  EXPECT_TRUE(window.StatusBar1->text(2).isEmpty());
+  EXPECT_EQ(window.StatusBar1->text(14), " 350-- 390") << "bands C and D keep their text";
+  ASSERT_TRUE(Wait_For([&] { return window.StatusBar1->text(2) == "PTY-01"; }));
+  EXPECT_EQ(pty.radio().heads, 2);
+  EXPECT_EQ(Find_Window("Form_setup"), nullptr) << "closed after a good test";
+  EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST_F(Pty_Test, ReadAndWriteSessionsRunOverTheRealPort) {
