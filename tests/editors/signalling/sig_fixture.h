@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTableView>
 #include <QWidget>
+
+#include "platform/grid.h"
 
 #include "app/lang_texts.h"
 #include "image/image_map.h"
@@ -33,6 +36,16 @@ class Sig_Fixture : public Link_Fixture {
 
   std::vector<Shown_Box> shown() const { return boxes.boxes(); }
 };
+
+// Clicks a cell of a grid as a user would; the grid's current cell is then that cell.
+inline void Click_Cell(Grid* grid, int r, int c, bool twice = false) {
+  auto* table = static_cast<QTableView*>(grid->focusProxy());
+  table->scrollTo(table->model()->index(r - 1, c));
+  QWidget* view = grid->viewport();
+  const QPoint at = view->mapFrom(grid->parentWidget(), grid->cell_rect(r, c).center());
+  QTest::mouseClick(view, Qt::LeftButton, {}, at);
+  if (twice) QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+}
 
 // Row r, columns from..from + values.size() - 1 of the image.
 inline std::vector<int> Image_Bytes(int row, int from, int count) {

@@ -1,0 +1,450 @@
+#include "editors/signalling/frm_2tone.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <climits>
+
+#include "app/lang_texts.h"
+#include "app/main_window.h"
+#include "editors/signalling/sig_controls.h"
+#include "editors/signalling/sig_texts.h"
+#include "editors/signalling/sig_transfer.h"
+#include "image/shared_tables.h"
+#include "image/signal_regions.h"
+#include "image/text_helpers.h"
+#include "platform/grid.h"
+#include "platform/mdi_windows.h"
+#include "platform/message_box.h"
+#include "platform/screen_size.h"
+
+namespace {
+
+constexpr int Entries = 15;
+constexpr int Timing_Last = 100;  // "0" .. "1000"
+constexpr int Reset_Last = 199;   // "100" .. "20000"
+
+constexpr Bilingual Caption{"2 TONE", "2 TONE 编解码参数编辑"};
+constexpr Bilingual Caption_Tab_Encode{"Encode", "编码"};
+constexpr Bilingual Caption_Tab_Decode{"Decode", "解码"};
+constexpr Bilingual Text_Frame_encode{"2 TONE Encode", "2 TONE 编码"};
+constexpr Bilingual Text_Label_1st{"1st Tone Duration(MS)", "发送第 1 个频率时间长度（MS）"};
+constexpr Bilingual Text_Label_2nd{"2nd Tone Duration(MS)", "发送第 2 个频率时间长度（MS）"};
+constexpr Bilingual Text_Label_gap{"Gap of Tone (MS)", "前后两个频率的间隔时长 （MS）"};
+constexpr Bilingual Text_Frame_decode{"2 TONE Decode", "2 TONE 解码"};
+constexpr Bilingual Text_Label_A_tone{"A Tone( HZ )", "A 音（HZ）"};
+constexpr Bilingual Text_Label_B_Tone{"B Tone( HZ )", "B 音（HZ）"};
+constexpr Bilingual Text_Label_C_Tone{"C Tone( HZ )", "C 音（HZ）"};
+constexpr Bilingual Text_Label_D_Tone{"D Tone( HZ )", "D 音（HZ）"};
+constexpr Bilingual Text_Label_Reset{"Reset_Time (MS)", "复位时间（MS）"};
+constexpr Bilingual Text_Dec_Entry{" Decode 2 Tone Frequency", " 解码信息两音频率"};
+constexpr Bilingual Format_Encode{"^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)",
+                                  "^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) "};
+constexpr Bilingual Format_Decode{
+    "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response   |^Alert"
+    "|^Dec_4|^   Response   |^Alert",
+    "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|^解码3|^   响 应 方 式  |^提示"
+    "|^解码4|^   响 应 方 式  |^提示"};
+constexpr Bilingual Text_Range{"Frequency range 300Hz to 3000Hz", "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"};
+
+const char* const Pair_Texts[] = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
+                                  "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
+
+int Byte(int row, int col) { return Radio_Image[row][col]; }
+int Word(int row, int col) { return Byte(row, col) + 256 * Byte(row, col + 1); }
+
+void Select_Clamped(Cell_List_Box* list, int k, int last) { list->set_list_index(k > last ? last : k); }
+
+QString Entry_Caption(int r) { return QString::number(r) + Text_Dec_Entry.text(); }
+
+void Range_Box(QWidget* parent) { Warning_Box(Text_Range.text(), Title_Operate_Prompt_Quote.text(), parent); }
+
+// Decoder columns: 1, 4, 7, 10 tone pair; 2, 5, 8, 11 response; 3, 6, 9, 12 alert.
+enum class Decoder_Field { Pair, Response, Alert };
+Decoder_Field Field_Of(int col) { return static_cast<Decoder_Field>((col - 1) % 3); }
+
+}  // namespace
+
+QString Tone2_Encode_Text(int low, int high) {
+  const int v = low + 256 * high;
+  return v >= 300 && v <= 3000 ? QString::number(v) + ".0" : QString();
+}
+
+QString Pair_Name(int n) { return n >= 0 && n <= 11 ? QString::fromLatin1(Pair_Texts[n]) : QString(); }
+
+QString Resp_Name(int n) {
+  if (n == 255) return {};
+  return n >= 0 && n <= 3 ? Resp_Text[n] : Resp_Text[0];
+}
+
+QString Alert_Name(int n) { return n >= 0 && n <= 16 ? QString::number(n) : QString(); }
+
+QString Tone2_Set_Text(int low, int high) {
+  const int f = low + 256 * high;
+  if (f == 0 || (low == 0xFF && high == 0xFF)) return {};
+  return QString::number(f) + ".0";
+}
+
+frm_2tone::frm_2tone(QWidget* parent) : QWidget(parent) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  Build_Controls();
+  transfer_ = std::make_unique<Sig_Transfer>(Member_2tone, this, ProgressBar1, Label_tr_count, [this] { Show_2tone(); });
+
+  // Load, in its order.
+  Set_Size_And_Place();
+  Frame_encode->show();
+  Frame_decode->hide();
+  Set_Texts();
+  Fill_Lists();
+  Connect_Handlers();
+  ProgressBar1->hide();
+  dec_entry_ = 0;
+  Show_2tone();
+}
+
+frm_2tone::~frm_2tone() = default;
+
+bool frm_2tone::Busy() const { return transfer_->Busy(); }
+
+void frm_2tone::Build_Controls() {
+  resize(Twips_To_Pixels(15000), Twips_To_Pixels(8700));
+  TabStrip1 = new QTabBar(this);
+  TabStrip1->setGeometry(Design_Rect(120, 120, 14700, 360));
+  TabStrip1->setExpanding(false);
+
+  Frame_encode = new QGroupBox(this);
+  Frame_encode->setGeometry(Design_Rect(120, 480, 14700, 6100));
+  MSF_Encode = new Grid(Frame_encode);
+  MSF_Encode->setGeometry(Design_Rect(240, 360, 4770, 4400));
+  Text_Encode = new Sig_Text_Box(Frame_encode);
+  Text_Encode->hide();
+  QLabel** labels[] = {&Label_1st, &Label_2nd, &Label_gap};
+  Cell_List_Box** lists[] = {&Combo_enc_ys1, &Combo_enc_ys2, &Combo_enc_ys3};
+  for (int i = 0; i < 3; ++i) {
+    *labels[i] = new QLabel(Frame_encode);
+    (*labels[i])->setGeometry(Design_Rect(5760, 600 + 1080 * i, 3600, 255));
+    *lists[i] = Make_Pick_List(Frame_encode);
+    (*lists[i])->setGeometry(Design_Rect(5760, 900 + 1080 * i, 1335, 315));
+  }
+
+  Frame_decode = new QGroupBox(this);
+  Frame_decode->setGeometry(Design_Rect(120, 480, 14700, 6100));
+  MSF_Decode = new Grid(Frame_decode);
+  MSF_Decode->setGeometry(Design_Rect(120, 360, 14400, 4000));
+  Combo_Decode = Make_Pick_List(Frame_decode);
+  Combo_Decode->hide();
+  Frame_Dec_xx = new QGroupBox(Frame_decode);
+  Frame_Dec_xx->setGeometry(Design_Rect(120, 4500, 9600, 1400));
+  QLabel** tone_labels[] = {&Label_A_tone, &Label_B_Tone, &Label_C_Tone, &Label_D_Tone};
+  Sig_Text_Box** boxes[] = {&Text_A, &Text_B, &Text_C, &Text_D};
+  for (int t = 0; t < 4; ++t) {
+    *tone_labels[t] = new QLabel(Frame_Dec_xx);
+    (*tone_labels[t])->setGeometry(Design_Rect(240 + 2340 * t, 420, 2100, 255));
+    *boxes[t] = new Sig_Text_Box(Frame_Dec_xx);
+    (*boxes[t])->setGeometry(Design_Rect(240 + 2340 * t, 780, 1215, 315));
+    tone_boxes_[t] = *boxes[t];
+  }
+  Label_Reset = new QLabel(Frame_decode);
+  Label_Reset->setGeometry(Design_Rect(10200, 4800, 2400, 255));
+  Combo_Dec_Res_Time = Make_Pick_List(Frame_decode);
+  Combo_Dec_Res_Time->setGeometry(Design_Rect(10200, 5160, 1335, 315));
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setGeometry(Design_Rect(120, 6960, 7935, 375));
+  ProgressBar1->setRange(0, 100);
+  Label_tr_count = new QLabel(this);
+  Label_tr_count->setGeometry(Design_Rect(8280, 7020, 4500, 255));
+  QPushButton** buttons[] = {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close};
+  for (int i = 0; i < 6; ++i) {
+    *buttons[i] = new QPushButton(this);
+    (*buttons[i])->setGeometry(Design_Rect(1320 + 1680 * i, 7560, 855, 495));
+  }
+  Label_PassWord = new QLabel(this);
+  Label_PassWord->setGeometry(Design_Rect(11520, 7680, 1035, 255));
+  Text_PassWord = Make_PassWord_Box(this);
+  Text_PassWord->setGeometry(Design_Rect(12600, 7650, 855, 285));
+}
+
+void frm_2tone::Set_Size_And_Place() {
+  const MDImain* main = Main_Form();
+  if (!main) return;
+  const int width = int(main->Width() / 1.2), height = int(main->Height() / 1.25);
+  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+}
+
+// The tab strip spans the window; each page frame lies under its tabs and spans it.
+void frm_2tone::Place_Pages() {
+  TabStrip1->resize(int(width() / 1.02), TabStrip1->height());
+  for (QGroupBox* frame : {Frame_encode, Frame_decode})
+    frame->setGeometry(TabStrip1->x(), TabStrip1->geometry().bottom() + 1 + Twips_To_Pixels(200), TabStrip1->width(),
+                       Twips_To_Pixels(6100));
+  MSF_Encode->resize(int(Frame_encode->width() / 3.08), MSF_Encode->height());
+  MSF_Decode->resize(int(Frame_decode->width() / 1.02), Twips_To_Pixels(4000));
+}
+
+void frm_2tone::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Place_Pages();
+}
+
+void frm_2tone::Set_Texts() {
+  setWindowTitle(Caption.text());
+  while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
+  TabStrip1->addTab(Caption_Tab_Encode.text());
+  TabStrip1->addTab(Caption_Tab_Decode.text());
+  Frame_encode->setTitle(Text_Frame_encode.text());
+  Label_1st->setText(Text_Label_1st.text());
+  Label_2nd->setText(Text_Label_2nd.text());
+  Label_gap->setText(Text_Label_gap.text());
+  Frame_decode->setTitle(Text_Frame_decode.text());
+  Label_A_tone->setText(Text_Label_A_tone.text());
+  Label_B_Tone->setText(Text_Label_B_Tone.text());
+  Label_C_Tone->setText(Text_Label_C_Tone.text());
+  Label_D_Tone->setText(Text_Label_D_Tone.text());
+  Label_Reset->setText(Text_Label_Reset.text());
+  Frame_Dec_xx->setTitle(" " + Entry_Caption(1));
+  Command_read->setText(Caption_Read.text());
+  Command_write->setText(Caption_Write.text());
+  Command_def->setText(Caption_Default.text());
+  Command_save->setText(Caption_Save.text());
+  Command_open->setText(Caption_Open.text());
+  Command_close->setText(Caption_Close.text());
+  Label_PassWord->setText(Caption_PassWord.text());
+  MSF_Encode->set_format_string(Format_Encode.text());
+  MSF_Decode->set_format_string(Format_Decode.text());
+}
+
+void frm_2tone::Fill_Lists() {
+  for (Cell_List_Box* list : {Combo_enc_ys1, Combo_enc_ys2, Combo_enc_ys3}) {
+    list->clear_list();
+    for (int i = 0; i <= Timing_Last; ++i) list->add_item(QString::number(10 * i));
+  }
+  MSF_Encode->set_rows(Entries + 1);
+  MSF_Decode->set_rows(Entries + 1);
+  for (int r = 1; r <= Entries; ++r) {
+    MSF_Encode->set_cell_text(r, 0, QString::number(r));
+    MSF_Decode->set_cell_text(r, 0, QString::number(r));
+  }
+  Combo_Dec_Res_Time->clear_list();
+  for (int i = 0; i <= Reset_Last; ++i) Combo_Dec_Res_Time->add_item(QString::number(100 * (i + 1)));
+}
+
+void frm_2tone::Connect_Handlers() {
+  connect(TabStrip1, &QTabBar::currentChanged, this, &frm_2tone::Tab_Click);
+  connect(MSF_Encode, &Grid::clicked, this, &frm_2tone::Encode_Cell_Edit);
+  connect(MSF_Encode, &Grid::leave_cell, this, &frm_2tone::Encode_Commit);
+  Text_Encode->set_key_filter([](int key) { return (key >= '0' && key <= '9') || key == '.' || key == 13 ? key : 0; });
+
+  Cell_List_Box* timing[] = {Combo_enc_ys1, Combo_enc_ys2, Combo_enc_ys3};
+  for (int i = 0; i < 3; ++i) {
+    Cell_List_Box* list = timing[i];
+    connect(list, &Cell_List_Box::clicked, this, [list, i] {
+      Radio_Image[Tone2_Time_Row][i] = static_cast<Cell>(list->list_index());
+    });
+  }
+  connect(Combo_Dec_Res_Time, &Cell_List_Box::clicked, this, [this] {
+    Radio_Image[Tone2_Reset_Row][0] = static_cast<Cell>(Combo_Dec_Res_Time->list_index());
+  });
+
+  connect(MSF_Decode, &Grid::clicked, this, &frm_2tone::Decode_Cell_Edit);
+  connect(MSF_Decode, &Grid::leave_cell, this, &frm_2tone::Decode_Leave_Cell);
+  // A double-click on an entry's number only makes it the current entry: every decoder
+  // cell keeps showing what the image holds.
+  On_Grid_Double_Click(MSF_Decode, [this] {
+    if (MSF_Decode->col() == 0) Select_Entry(MSF_Decode->row());
+  });
+  connect(Combo_Decode, &Cell_List_Box::clicked, this, &frm_2tone::Decode_Pick);
+  connect(Combo_Decode, &Cell_List_Box::got_focus, this, [this] { saved_text_ = Combo_Decode->text(); });
+
+  for (int t = 0; t < 4; ++t) {
+    Sig_Text_Box* box = tone_boxes_[t];
+    // Seven characters at most; Backspace never passes.
+    box->set_key_filter([box](int key) {
+      if (Trimmed(box->text().toStdString()).size() > 6) return 0;
+      return (key >= '0' && key <= '9') || key == '.' || key == 13 ? key : 0;
+    });
+    connect(box, &Sig_Text_Box::lost_focus, this, [this, t] { Tone_Box_Lost_Focus(t); });
+  }
+
+  connect(Command_read, &QPushButton::clicked, this, [this] { transfer_->Command_read_Click(); });
+  connect(Command_write, &QPushButton::clicked, this, [this] { transfer_->Command_write_Click(); });
+  connect(Command_def, &QPushButton::clicked, this, [this] {
+    if (Busy_Refused()) return;
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    Label_tr_count->clear();
+    Tone2_Default_Load();
+    Show_2tone();
+  });
+  connect(Command_open, &QPushButton::clicked, this, [this] {
+    if (!Busy_Refused()) Show_Window(QStringLiteral("Form_open_chann"));
+  });
+  connect(Command_save, &QPushButton::clicked, this, [this] {
+    if (!Busy_Refused()) Show_Window(QStringLiteral("Form_save_chann"));
+  });
+  connect(Command_close, &QPushButton::clicked, this, [this] {
+    if (Busy_Refused()) return;
+    transfer_->Stop();
+    close();
+    Close_Window(QStringLiteral("Form_open_menu"));
+    Close_Window(QStringLiteral("Form_save_menu"));
+  });
+}
+
+bool frm_2tone::Busy_Refused() {
+  if (!Busy()) return false;
+  Sig_Busy_Box(this);
+  return true;
+}
+
+void frm_2tone::Show_2tone() {
+  for (int k = 1; k <= Entries; ++k) {
+    const int row = Tone2_Encode_Row(k - 1);
+    MSF_Encode->set_cell_text(k, 1, Tone2_Encode_Text(Byte(row, 0), Byte(row, 1)));
+    MSF_Encode->set_cell_text(k, 2, Tone2_Encode_Text(Byte(row, 8), Byte(row, 9)));
+  }
+  Select_Clamped(Combo_enc_ys1, Byte(Tone2_Time_Row, 0), Timing_Last);
+  Select_Clamped(Combo_enc_ys2, Byte(Tone2_Time_Row, 1), Timing_Last);
+  Select_Clamped(Combo_enc_ys3, Byte(Tone2_Time_Row, 2), Timing_Last);
+  for (int k = 1; k <= Entries; ++k) {
+    const int row = Tone2_Decode_Row(k - 1);
+    for (int d = 0; d < 4; ++d) {
+      MSF_Decode->set_cell_text(k, 3 * d + 1, Pair_Name(Byte(row, 3 * d)));
+      MSF_Decode->set_cell_text(k, 3 * d + 2, Resp_Name(Byte(row, 3 * d + 1)));
+      MSF_Decode->set_cell_text(k, 3 * d + 3, Alert_Name(Byte(row, 3 * d + 2)));
+    }
+  }
+  Edata_Load(dec_entry_);
+  Select_Clamped(Combo_Dec_Res_Time, Byte(Tone2_Reset_Row, 0), Reset_Last);
+}
+
+void frm_2tone::Edata_Load(int entry) {
+  if (entry < 0 || entry >= Entries) return;
+  const int row = Tone2_Set_Row(entry);
+  for (int t = 0; t < 4; ++t) tone_boxes_[t]->setText(Tone2_Set_Text(Byte(row, 2 * t), Byte(row, 2 * t + 1)));
+}
+
+void frm_2tone::Tab_Click(int index) {
+  if (index == 0) {
+    Frame_decode->hide();
+    Frame_encode->show();
+  } else if (index == 1) {
+    Frame_encode->hide();
+    Frame_decode->show();
+    dec_entry_ = 0;
+    Frame_Dec_xx->setTitle(" " + Entry_Caption(1));
+    Edata_Load(0);
+  }
+  // An encode edit stays pending; its cell's commit takes it.
+  Text_Encode->hide();
+}
+
+void frm_2tone::Encode_Cell_Edit() {
+  const int r = MSF_Encode->row(), c = MSF_Encode->col();
+  if (r == 0 || c == 0) return;
+  Text_Encode->setGeometry(MSF_Encode->cell_rect(r, c));
+  Text_Encode->show();
+  Text_Encode->setFocus(Qt::MouseFocusReason);
+  Text_Encode->setText(MSF_Encode->cell_text(r, c));
+  encode_pending_ = true;
+}
+
+void frm_2tone::Encode_Commit() {
+  const int r = MSF_Encode->row(), c = MSF_Encode->col();
+  if (c == 0 || r < 1 || r > Entries || !encode_pending_) return;
+  const std::string typed = Text_Encode->text().toStdString();
+  const double x = Leading_Number(typed);
+  if ((x < 300 || x > 3000) && !Trimmed(typed).empty()) {
+    Range_Box(this);
+    Text_Encode->clear();
+  }
+  Text_Encode->hide();
+  // Int(x + 0.5): halves go up. Only 300..3000 reach it with a text, so it always fits.
+  const int v = Text_Encode->text().isEmpty() ? 0 : static_cast<int>(Floor(x + 0.5));
+  const int row = Tone2_Encode_Row(r - 1), col = 8 * (c - 1);
+  Radio_Image[row][col] = static_cast<Cell>(v % 256);
+  Radio_Image[row][col + 1] = static_cast<Cell>(v / 256);
+  Show_2tone();
+  Text_Encode->hide();
+  Text_Encode->clear();
+  encode_pending_ = false;
+}
+
+void frm_2tone::Select_Entry(int row) {
+  if (row < 1 || row > Entries) return;
+  dec_entry_ = row - 1;
+  Frame_Dec_xx->setTitle(Entry_Caption(row));
+  Edata_Load(dec_entry_);
+}
+
+void frm_2tone::Decode_Cell_Edit() {
+  const int r = MSF_Decode->row(), c = MSF_Decode->col();
+  if (r == 0) return;
+  Select_Entry(r);
+  if (c == 0) return;
+  const QRect cell = MSF_Decode->cell_rect(r, c);
+  Combo_Decode->setGeometry(cell.x(), cell.y(), cell.width(), Combo_Decode->height());
+  Combo_Decode->show();
+  Combo_Decode->setFocus(Qt::MouseFocusReason);
+  Combo_Decode->clear_list();
+  switch (Field_Of(c)) {
+    case Decoder_Field::Pair:
+      for (const char* pair : Pair_Texts) Combo_Decode->add_item(QString::fromLatin1(pair));
+      Combo_Decode->set_list_index(0);
+      break;
+    case Decoder_Field::Response:
+      for (const QString& response : Resp_Text) Combo_Decode->add_item(response);
+      Combo_Decode->set_list_index(2);
+      break;
+    case Decoder_Field::Alert:
+      for (int n = 1; n <= 16; ++n) Combo_Decode->add_item(QString::number(n));
+      Combo_Decode->set_list_index(0);
+      break;
+  }
+}
+
+void frm_2tone::Decode_Pick() {
+  const int r = MSF_Decode->row(), c = MSF_Decode->col();
+  if (r >= 1 && r <= Entries && c >= 1 && c <= 12 && Combo_Decode->list_index() >= 0) {
+    const int index = Combo_Decode->list_index();
+    Radio_Image[Tone2_Decode_Row(r - 1)][c - 1] =
+        static_cast<Cell>(Field_Of(c) == Decoder_Field::Alert ? index + 1 : index);
+  }
+  saved_text_ = Combo_Decode->text();
+}
+
+void frm_2tone::Decode_Leave_Cell() {
+  if (MSF_Decode->col() > 0 && Combo_Decode->isVisible()) MSF_Decode->set_text(Combo_Decode->text());
+  Combo_Decode->hide();
+}
+
+void frm_2tone::Tone_Box_Lost_Focus(int t) {
+  Sig_Text_Box* box = tone_boxes_[t];
+  const std::string text = box->text().toStdString();
+  // A number past the 32-bit range is simply out of range.
+  const std::optional<int> v = Round_Half_Even_Int(Leading_Number(text), INT_MIN, INT_MAX);
+  const int row = Tone2_Set_Row(dec_entry_);
+  if (v && *v >= 300 && *v <= 3000) {
+    Tone2_Freq_To_Image(Tone2_Set_Group, dec_entry_, t, *v);
+  } else {
+    if (!Trimmed(text).empty()) {
+      Range_Box(this);
+      box->clear();
+      box->setFocus(Qt::OtherFocusReason);
+    }
+    for (int col : {2 * t, 2 * t + 1, 2 * t + 8, 2 * t + 9}) Radio_Image[row][col] = 0xFF;
+  }
+  Show_2tone();
+}
+
+void frm_2tone::closeEvent(QCloseEvent* event) {
+  // No warning: the transfer simply ends with the window.
+  transfer_->Stop();
+  event->accept();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The two-tone editor: fifteen encode codes (two tones each) with their send timings on
+// one page; fifteen decode entries (four decoders naming a pair of the entry's tones, a
+// response and an alert) with each entry's four tones and the decode reset time on the
+// other. A view of image rows 720..767 that stores each edit at once; it fills itself
+// from the image when it opens, after Default, after each encode commit and tone-box
+// edit, and after its own read, but not on activation.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class Cell_List_Box;
+class Grid;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class Sig_Text_Box;
+class Sig_Transfer;
+
+// The display rules of the grids and boxes; a value a rule maps to "" stays as it is.
+QString Tone2_Encode_Text(int low, int high);  // 300..3000 Hz as "1981.0", else ""
+QString Pair_Name(int n);                        // 0..11: "A-B" .. "D-C"
+QString Resp_Name(int n);                        // Resp_Text; 255 ""; 4..254 as response 0
+QString Alert_Name(int n);                       // 0..16 as the number, else ""
+QString Tone2_Set_Text(int low, int high);       // "" for 0 or 0xFFFF, else "f.0"
+
+class frm_2tone : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frm_2tone(QWidget* parent = nullptr);  // the window's load
+  ~frm_2tone() override;
+
+  QTabBar* TabStrip1;
+  QGroupBox* Frame_encode;
+  Grid* MSF_Encode;
+  Sig_Text_Box* Text_Encode;
+  QLabel *Label_1st, *Label_2nd, *Label_gap;
+  Cell_List_Box *Combo_enc_ys1, *Combo_enc_ys2, *Combo_enc_ys3;
+  QGroupBox* Frame_decode;
+  Grid* MSF_Decode;
+  Cell_List_Box* Combo_Decode;
+  QGroupBox* Frame_Dec_xx;
+  Sig_Text_Box *Text_A, *Text_B, *Text_C, *Text_D;
+  QLabel *Label_A_tone, *Label_B_Tone, *Label_C_Tone, *Label_D_Tone;
+  QLabel* Label_Reset;
+  Cell_List_Box* Combo_Dec_Res_Time;
+  QProgressBar* ProgressBar1;
+  QLabel* Label_tr_count;
+  QPushButton *Command_read, *Command_write, *Command_def, *Command_save, *Command_open, *Command_close;
+  QLabel* Label_PassWord;
+  QLineEdit* Text_PassWord;
+
+  // Fills the whole window from rows 720..767; lists store what they select.
+  void Show_2tone();
+  // Shows the tone set of decode entry 0..14 in Text_A to Text_D.
+  void Edata_Load(int entry);
+  int Dec_Entry() const { return dec_entry_; }
+
+  bool Busy() const;
+  Sig_Transfer& Transfer() { return *transfer_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build_Controls();
+  void Set_Size_And_Place();
+  void Place_Pages();
+  void Set_Texts();
+  void Fill_Lists();
+  void Connect_Handlers();
+  void Tab_Click(int index);
+  void Encode_Cell_Edit();
+  void Encode_Commit();
+  void Decode_Cell_Edit();
+  void Decode_Pick();
+  void Decode_Leave_Cell();
+  void Tone_Box_Lost_Focus(int t);
+  void Select_Entry(int row);
+  bool Busy_Refused();
+
+  std::array<Sig_Text_Box*, 4> tone_boxes_{};
+  int dec_entry_ = 0;
+  QString saved_text_;
+  bool encode_pending_ = false;
+  std::unique_ptr<Sig_Transfer> transfer_;
+};
