@@ -1,0 +1,497 @@
+#include "editors/tuning/frm_adj_txp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/main_window.h"
+#include "editors/tuning/adj_file.h"
+#include "editors/tuning/adj_pages.h"
+#include "editors/tuning/adj_rules.h"
+#include "image/image_map.h"
+#include "image/text_helpers.h"
+#include "image/tuning_table.h"
+#include "link/link_engine.h"
+#include "link/link_texts.h"
+#include "link/status_panels.h"
+#include "platform/mdi_windows.h"
+#include "platform/message_box.h"
+#include "platform/screen_size.h"
+
+namespace {
+
+const Bilingual Caption{"Other ", "其他"};
+const Bilingual Caption_Frame_Other{"Adjustable  frequency  range ", "频率范围限制"};
+const Bilingual Caption_Band{"Band", "频段"};
+const Bilingual Caption_Max_Range{"Max frequency range (MHz)", "最大工作频率范围(MHZ)"};
+const Bilingual Caption_Limit_Range{"Limit frequency range (MHz)", "限制工作频率范围(MHZ)"};
+const Bilingual Caption_Allow_Tx{"Allow transmit", "发射允许"};
+const Bilingual Caption_From{"From", "从"};
+const Bilingual Caption_To{"to", "到"};
+const Bilingual Caption_Read{"Read", "读 取"};
+const Bilingual Caption_Write{"Write", "写  入"};
+const Bilingual Caption_Default{"Default", "默 认"};
+const Bilingual Caption_Close{"Close", "关闭"};
+
+// The band labels are the same in both languages.
+const char* const Band_Labels[4] = {"VHF                        130 - 179", "UHF0                     200 - 270",
+                                    "UHF1                     400 - 480", "UHF2                     340 - 400"};
+
+const Bilingual Text_Low_Below_Min{"Receive frequency of lower limit can't less than the lowest of work frequency. ",
+                                   "下限频率不可小于该频段最低工作频率"};
+const Bilingual Text_Low_Above_High{
+    "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+    "下限频率不可大于该频段上限频率"};
+const Bilingual Text_High_Above_Max{
+    "Receive frequency of upper limit can't more than the highest of work frequency. ",
+    "上限频率不可大于该频段最大工作频率"};
+const Bilingual Text_High_Below_Low{
+    "Receive frequency of lower limit can't more than receive frequency of upper limit.",
+    "上限频率不可小于该频段下限频率"};
+
+// Without the blank before the comma that the link's own close refusal has.
+const Bilingual Text_Close_Busy{"Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,"};
+
+const Bilingual Label_Reading{"Reading ", "正在读取 "};
+const Bilingual Label_Data_Block{" Data Block", " 数据块"};
+const Bilingual Label_Writing{"Writing  ", "正在写入  "};
+const Bilingual Label_Data_Block_Write{"  Data Block", "  数据块"};
+const Bilingual Label_Read_Done{"Read optional parameters in gear. ", "调整参数读出正常 ！"};
+const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "从对讲机中读取调整数据完毕 ！"};
+const Bilingual Text_Write_Done{"Complete writing optional parameters to the transceiver.", "调整参数写入完毕 ！"};
+const Bilingual Label_Write_Done{"Complete writing optional parameters ", "调整参数写入完毕 ！"};
+
+const Bilingual Text_File_Saved{"Complete storing optional parameters.", "调整参数保存完毕 ！"};
+const Bilingual Text_File_Loaded{"Succeed fold the optional parameters from file.", "调整参数从文件调入成功 ！"};
+const Bilingual Text_File_Not_Saved{
+    "The tuning file was not saved: it cannot be written there. "
+    "A file of that name that was there before is unchanged.",
+    "调整参数文件保存失败：无法写入该文件，原有的同名文件未改变 ！"};
+const Bilingual Text_File_Not_Loaded{
+    "The tuning file was not loaded: it cannot be read or does not hold 512 numbers from 0 to 255. "
+    "The tuning parameters are unchanged.",
+    "调整参数文件调入失败：文件无法读取或数据无效，调整参数未改变 ！"};
+
+// The tuning area: read in 8 blocks of 64 bytes from 0x3C00; the write sends rows 24 to 27.
+constexpr int Adj_Base_High = 0x3C;
+constexpr int Adj_Base_Address = 0x3C00;
+constexpr int Adj_Read_Count = 8;
+constexpr int Adj_Write_Count = 28;  // a row number: the write ends once row 27 is acknowledged
+
+constexpr int File_Poll_Ms = 500;
+
+// Used when there is no main window to size from: a 1280 x 800 screen's main window.
+constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
+
+void Set_Rect(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height));
+}
+
+QString Trim_Blanks(const QString& text) { return QString::fromStdString(Trimmed(text.toStdString())); }
+
+double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
+
+void Prompt(const Bilingual& text, const Bilingual& title, QWidget* parent) {
+  Warning_Box(text.text(), title.text(), parent);
+}
+
+}  // namespace
+
+// ---- Band-limit box ----
+
+Band_Limit_Box::Band_Limit_Box(QWidget* form, QWidget* parent) : QLineEdit(parent), form_(form) {}
+
+void Band_Limit_Box::keyPressEvent(QKeyEvent* event) {
+  const bool makes_character =
+      event->key() == Qt::Key_Backspace || (!event->text().isEmpty() && event->key() != Qt::Key_Delete);
+  if (makes_character && Trim_Blanks(text()).size() > 3) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void Band_Limit_Box::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A message box, a menu or another window taking the focus is no leaving of the box;
+  // the application's focus widget is already the one taking it.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  QWidget* next = QApplication::focusWidget();
+  if (!next || !form_->isAncestorOf(next)) return;
+  if (lost_focus) lost_focus();
+}
+
+// ---- Load ----
+
+frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  Build_Other_Page();
+  Build_Buttons();
+
+  Adj_Pages_Host host;
+  host.form = this;
+  host.other_frame = Frame_Other;
+  host.page = &Adj_Page;
+  host.freq_min = &Freq_Min;
+  host.freq_max = &Freq_Max;
+  host.set_page = [this](int page) { Adj_Page = page; };
+  host.show = [this] { Adj_Show(); };
+  pages_ = std::make_unique<Adj_Pages>(host);
+
+  Link_Callbacks link;
+  link.read_step = [this](int block_no) {
+    ProgressBar1->show();
+    ProgressBar1->setValue(block_no * 100 / (Adj_Read_Count + 1));
+    Label_tr_count->setText(Label_Reading.text() + QString::number(block_no) + Label_Data_Block.text());
+  };
+  link.write_step = [this](int block_no) {
+    ProgressBar1->show();
+    ProgressBar1->setValue(block_no * 100 / Adj_Write_Count);
+    Label_tr_count->setText(Label_Writing.text() + QString::number(block_no - 1) + Label_Data_Block_Write.text());
+  };
+  // The first of the four frames already shows a full bar.
+  link.block_phase_started = [this] {
+    if (link_->direction() == Link_Direction::Write) ProgressBar1->setValue(100);
+  };
+  // Adj_Data changes only here, all 512 cells at once, once every answer has come.
+  link.read_done = [this] {
+    Rx_To_Adj_Table(Rx_Block, Adj_Data);
+    const QPointer<frm_Adj_Txp> alive(this);
+    Adj_Show();
+    if (!alive) return;
+    ProgressBar1->show();
+    ProgressBar1->setValue(100);
+    Label_tr_count->setText(Label_Read_Done.text());
+    Prompt(Text_Read_Done, Title_Operate_Prompt, this);
+  };
+  link.write_done = [this] {
+    const QPointer<frm_Adj_Txp> alive(this);
+    Prompt(Text_Write_Done, Title_Operate_Prompt, this);
+    if (alive) Label_tr_count->setText(Label_Write_Done.text());
+  };
+  // Only the main window's status bar tells; the bar and the label keep what they showed.
+  link.failed = [] { Write_Status_Panel(2, Text_Fault_Panel.text()); };
+  link.frame_data = [](int address) {
+    Line16 data{};
+    const int row = (address - Adj_Base_Address) / 16;
+    if (row < 0 || row >= Adj_File_Rows) return data;
+    for (int c = 0; c < 16; ++c) data[c] = static_cast<uint8_t>(Adj_Data[row][c]);
+    return data;
+  };
+  link_ = std::make_unique<Link_Engine>(Profile_frm_Adj_Txp, std::move(link), this);
+  link_->set_read_region({Adj_Base_High, 0x00, Adj_Read_Count});
+  link_->set_write_region({Adj_Base_High, 0x00, Adj_Write_Count, Adj_Band_Row});
+
+  connect(Command_read, &QPushButton::clicked, this, &frm_Adj_Txp::Command_read_Click);
+  connect(Command_write, &QPushButton::clicked, this, &frm_Adj_Txp::Command_write_Click);
+  connect(Command_def, &QPushButton::clicked, this, &frm_Adj_Txp::Command_def_Click);
+  connect(Command_close, &QPushButton::clicked, this, &frm_Adj_Txp::Command_close_Click);
+  connect(Command_open, &QPushButton::clicked, this, &frm_Adj_Txp::Command_open_Click);
+  connect(Command_save, &QPushButton::clicked, this, &frm_Adj_Txp::Command_save_Click);
+  for (int i = 0; i < 4; ++i) {
+    Text_Freq_L[i]->lost_focus = [this, i] { Text_Freq_L_LostFocus(i); };
+    Text_Freq_H[i]->lost_focus = [this, i] { Text_Freq_H_LostFocus(i); };
+    connect(Check_Tx[i], &QCheckBox::toggled, this,
+            [i](bool on) { Adj_Data[Adj_Band_Row + i][Adj_Tx_Col] = on ? 1 : 0; });
+  }
+  connect(Text_user_PassWord, &QLineEdit::textChanged, this,
+          [](const QString& text) { Store_Code(Adj_Data, Adj_User_Code_Col, text.toStdString()); });
+  connect(Text_Super_PassWord, &QLineEdit::textChanged, this,
+          [](const QString& text) { Store_Code(Adj_Data, Adj_Super_Code_Col, text.toStdString()); });
+  timer4_.on_tick([this] { Timer4_Timer(); });
+
+  // Load, in its order.
+  Freq_Min = {130, 200, 400, 340};
+  Freq_Max = {179, 270, 520, 400};
+  Set_Size_And_Place();
+  link_->stop();
+  ProgressBar1->hide();
+  Adj_Page = 4;
+  pages_->Frame_Frame->hide();
+  pages_->Frame_Sql->hide();
+  pages_->Frame_Dev->hide();
+  Frame_Other->show();
+  Set_Texts();
+  pages_->Adj_Init();
+  Command_save->hide();
+  Command_open->hide();
+  Adj_Show();
+  timer4_.start(File_Poll_Ms);
+}
+
+frm_Adj_Txp::~frm_Adj_Txp() = default;
+
+void frm_Adj_Txp::Build_Other_Page() {
+  Frame_Other = new QGroupBox(this);
+  Label2 = new QLabel(Frame_Other);
+  Set_Rect(Label2, 240, 360, 600, 255);
+  Label3 = new QLabel(Frame_Other);
+  Set_Rect(Label3, 960, 360, 2520, 255);
+  Label4 = new QLabel(Frame_Other);
+  Set_Rect(Label4, 3600, 360, 2400, 255);
+  Label8 = new QLabel(Frame_Other);
+  Set_Rect(Label8, 6120, 360, 1500, 255);
+
+  const int row_top[4] = {840, 1320, 1800, 2280};
+  Label_F0 = new QLabel(QString::fromUtf8(Band_Labels[0]), Frame_Other);
+  for (int i = 0; i < 3; ++i) Label_F1[i] = new QLabel(QString::fromUtf8(Band_Labels[i + 1]), Frame_Other);
+  const std::array<QLabel*, 4> band_labels{Label_F0, Label_F1[0], Label_F1[1], Label_F1[2]};
+  for (int i = 0; i < 4; ++i) {
+    const int top = row_top[i];
+    Set_Rect(band_labels[i], 240, top + 30, 3300, 255);
+    Label9[i] = new QLabel(Frame_Other);
+    Set_Rect(Label9[i], 3720 - 240, top + 30, 600, 255);
+    Label9[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text_Freq_L[i] = new Band_Limit_Box(this, Frame_Other);
+    Set_Rect(Text_Freq_L[i], 4080, top, 495, 315);
+    Text_Freq_L[i]->setAlignment(Qt::AlignCenter);
+    const int to = i < 3 ? i : 4;
+    Label10[to] = new QLabel(Frame_Other);
+    Set_Rect(Label10[to], 4800 - 120, top + 30, 480, 255);
+    Label10[to]->setAlignment(Qt::AlignCenter);
+    Text_Freq_H[i] = new Band_Limit_Box(this, Frame_Other);
+    Set_Rect(Text_Freq_H[i], 5160, top, 495, 315);
+    Text_Freq_H[i]->setAlignment(Qt::AlignCenter);
+    Check_Tx[i] = new QCheckBox(Frame_Other);
+    Set_Rect(Check_Tx[i], 6360, top + 15, 300, 285);
+  }
+
+  Frame4 = new QGroupBox(QString::fromUtf8("读写频密码"), Frame_Other);
+  Set_Rect(Frame4, 240, 2880, 6600, 855);
+  Label_user_PassWord = new QLabel(QString::fromUtf8("用户密码"), Frame4);
+  Set_Rect(Label_user_PassWord, 240, 360, 960, 255);
+  Text_user_PassWord = new QLineEdit(Frame4);
+  Set_Rect(Text_user_PassWord, 1320, 330, 1215, 315);
+  Label10[3] = new QLabel(QString::fromUtf8("超级密码"), Frame4);
+  Set_Rect(Label10[3], 3120, 360, 960, 255);
+  Text_Super_PassWord = new QLineEdit(Frame4);
+  Set_Rect(Text_Super_PassWord, 4200, 330, 1215, 315);
+  Frame4->hide();
+}
+
+void frm_Adj_Txp::Build_Buttons() {
+  QPushButton** buttons[] = {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close};
+  const int left[] = {1080, 2400, 3720, 5040, 6360, 7680};
+  for (int i = 0; i < 6; ++i) {
+    *buttons[i] = new QPushButton(this);
+    Set_Rect(*buttons[i], left[i], 7920, 855, 495);
+  }
+  Command_save->setText(QStringLiteral("Save"));
+  Command_open->setText(QStringLiteral("Open"));
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  Set_Rect(ProgressBar1, 120, 7200, 7575, 495);
+  Label_tr_count = new QLabel(this);
+  Set_Rect(Label_tr_count, 7800, 7320, 4200, 255);
+}
+
+void frm_Adj_Txp::Set_Texts() {
+  setWindowTitle(Caption.text());
+  Frame_Other->setTitle(Caption_Frame_Other.text());
+  Label2->setText(Caption_Band.text());
+  Label3->setText(Caption_Max_Range.text());
+  Label4->setText(Caption_Limit_Range.text());
+  Label8->setText(Caption_Allow_Tx.text());
+  for (QLabel* label : Label9) label->setText(Caption_From.text());
+  for (int i : {0, 1, 2, 4}) Label10[i]->setText(Caption_To.text());
+  Command_read->setText(Caption_Read.text());
+  Command_write->setText(Caption_Write.text());
+  Command_def->setText(Caption_Default.text());
+  Command_close->setText(Caption_Close.text());
+}
+
+void frm_Adj_Txp::Set_Size_And_Place() {
+  const MDImain* main = Main_Form();
+  const int main_width = main ? main->Width() : Fallback_Main_Width;
+  const int main_height = main ? main->Height() : Fallback_Main_Height;
+  const int width = static_cast<int>(main_width / 1.48);
+  const int height = static_cast<int>(main_height / 1.2);
+  if (main) {
+    Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+  } else {
+    resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
+  }
+  pages_->Layout(width, height);
+  Set_Rect(Frame_Other, 300, 600, static_cast<int>(width / 1.4), static_cast<int>(height / 1.8));
+}
+
+// ---- Display ----
+
+void frm_Adj_Txp::Adj_Show() {
+  pages_->Begin_Fill();
+  if (Adj_Page == 0 || Adj_Page == 1) {
+    pages_->Show_Power();
+  } else {
+    pages_->Show_Squelch();
+    if (Adj_Page == 3) pages_->Show_Levels();
+    if (Adj_Page == 4) {
+      for (int i = 0; i < 4; ++i) {
+        Text_Freq_L[i]->setText(QString::fromStdString(Decimal_Text(Band_Limit_Value(Adj_Data, i, false), true)));
+        Text_Freq_H[i]->setText(QString::fromStdString(Decimal_Text(Band_Limit_Value(Adj_Data, i, true), true)));
+        Check_Tx[i]->setChecked(Adj_Data[Adj_Band_Row + i][Adj_Tx_Col] >= 1);
+      }
+      Text_user_PassWord->setText(QString::fromStdString(Code_Text(Adj_Data, Adj_User_Code_Col)));
+      Text_Super_PassWord->setText(QString::fromStdString(Code_Text(Adj_Data, Adj_Super_Code_Col)));
+    }
+  }
+  pages_->End_Fill();
+}
+
+void frm_Adj_Txp::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  Adj_Show();
+}
+
+// ---- Band limits ----
+
+void frm_Adj_Txp::Text_Freq_L_LostFocus(int band) {
+  const double low = Number(Text_Freq_L[band]);
+  if (low < Freq_Min[band]) {
+    Prompt(Text_Low_Below_Min, Title_Operate_Prompt, this);
+  } else if (Number(Text_Freq_H[band]) < low) {
+    Prompt(Text_Low_Above_High, Title_Operate_Prompt, this);
+  } else {
+    Store_Bands();
+    return;
+  }
+  Text_Freq_L[band]->setText(QString::number(Freq_Min[band]));
+  Text_Freq_L[band]->setFocus();
+}
+
+void frm_Adj_Txp::Text_Freq_H_LostFocus(int band) {
+  const double high = Number(Text_Freq_H[band]);
+  if (high > Freq_Max[band]) {
+    Prompt(Text_High_Above_Max, Title_Operate_Prompt, this);
+  } else if (Number(Text_Freq_L[band]) > high) {
+    Prompt(Text_High_Below_Low, Title_Operate_Prompt, this);
+  } else {
+    Store_Bands();
+    return;
+  }
+  Text_Freq_H[band]->setText(QString::number(Freq_Max[band]));
+  Text_Freq_H[band]->setFocus();
+}
+
+// All eight boxes, edited or not. A box whose number cannot be held as three byte cells
+// (28305 shown for a blank radio's 255s, say) leaves its cells as they are, so what the
+// write sends is always what the cells hold.
+void frm_Adj_Txp::Store_Bands() {
+  for (int j = 0; j < 4; ++j) {
+    Store_Band_Limit(Adj_Data, j, false, Number(Text_Freq_L[j]));
+    Store_Band_Limit(Adj_Data, j, true, Number(Text_Freq_H[j]));
+  }
+}
+
+// ---- Buttons ----
+
+bool frm_Adj_Txp::Busy() const { return link_->busy(); }
+
+void frm_Adj_Txp::Command_read_Click() {
+  Base_Addr = {Adj_Base_High, 0x00};
+  if (link_->press(Link_Direction::Read) == Link_Engine::Start_Result::Started) Started();
+}
+
+void frm_Adj_Txp::Command_write_Click() {
+  Base_Addr = {Adj_Base_High, 0x00};
+  if (link_->press(Link_Direction::Write) == Link_Engine::Start_Result::Started) Started();
+}
+
+void frm_Adj_Txp::Started() {
+  ProgressBar1->show();
+  ProgressBar1->setValue(0);
+  Label_tr_count->setText(Text_Connecting.text());
+}
+
+void frm_Adj_Txp::Command_def_Click() {
+  if (Busy()) {
+    Prompt(Text_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  ProgressBar1->hide();
+  ProgressBar1->setValue(0);
+  Label_tr_count->clear();
+  Adj_Default_Load();
+  Adj_Data_Copy_Default();
+  Adj_Show();
+}
+
+void frm_Adj_Txp::Command_close_Click() {
+  if (Busy()) {
+    Prompt(Text_Close_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  link_->stop();
+  close();
+  Close_Window(QStringLiteral("Form_open_menu"));
+  Close_Window(QStringLiteral("Form_save_menu"));
+}
+
+void frm_Adj_Txp::Command_open_Click() {
+  if (Busy()) {
+    Prompt(Text_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  Show_Window(QStringLiteral("Form_open_adj"));
+}
+
+void frm_Adj_Txp::Command_save_Click() {
+  if (Busy()) {
+    Prompt(Text_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  Show_Window(QStringLiteral("Form_save_adj"));
+}
+
+void frm_Adj_Txp::closeEvent(QCloseEvent* event) {
+  // The title-bar box is not refused: a running transfer ends with the window.
+  link_->stop();
+  timer4_.stop();
+  event->accept();
+}
+
+// ---- Tuning file ----
+
+void frm_Adj_Txp::Timer4_Timer() {
+  const QPointer<frm_Adj_Txp> alive(this);
+  // Each flag is cleared before its work, so a tick during a message box does not repeat it.
+  if (File_Open_Req != 0) {
+    File_Open_Req = 0;
+    Adj_File_Load();
+  }
+  if (!alive) return;
+  if (File_Save_Req != 0) {
+    File_Save_Req = 0;
+    Adj_File_Save();
+  }
+}
+
+void frm_Adj_Txp::Adj_File_Load() {
+  if (!Adj_File_Read(QString::fromStdString(File_Path), Adj_Data)) {
+    Prompt(Text_File_Not_Loaded, Title_Operate_Prompt, this);
+    return;
+  }
+  const QPointer<frm_Adj_Txp> alive(this);
+  Adj_Show();
+  if (!alive) return;
+  Prompt(Text_File_Loaded, Title_Operate_Prompt, this);
+  if (!alive) return;
+  ProgressBar1->hide();
+  ProgressBar1->setValue(0);
+  Label_tr_count->clear();
+}
+
+void frm_Adj_Txp::Adj_File_Save() {
+  if (!Adj_File_Write(QString::fromStdString(File_Path), Adj_Data)) {
+    Prompt(Text_File_Not_Saved, Title_Operate_Prompt, this);
+    return;
+  }
+  Prompt(Text_File_Saved, Title_Operate_Prompt, this);
+}

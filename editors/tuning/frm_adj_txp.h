@@ -1,0 +1,118 @@
+#pragma once
+// The tuning editor: the factory tuning table Adj_Data. Of its five pages only the band
+// limits with their transmit permission are ever shown (Frame_Other); the power, squelch
+// and deviation pages, the two code boxes and the Open and Save buttons exist but stay
+// hidden. Read fetches the whole tuning area from the radio, Write sends the band-limit
+// rows 24 to 27 only. Timer4 serves the .adj file requests that the file-name dialogs leave
+// in File_Open_Req and File_Save_Req.
+
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/timer.h"
+
+class Adj_Pages;
+class Link_Engine;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// A band-limit box: once its text (blanks trimmed) is longer than three characters every
+// key that makes a character is discarded, Backspace included; Delete still works. Its
+// lost-focus handler runs when the focus moves to another control of the same window.
+class Band_Limit_Box : public QLineEdit {
+ public:
+  explicit Band_Limit_Box(QWidget* form, QWidget* parent);
+  std::function<void()> lost_focus;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  QWidget* form_;
+};
+
+class frm_Adj_Txp : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frm_Adj_Txp(QWidget* parent = nullptr);  // the window's load
+  ~frm_Adj_Txp() override;
+
+  // Page that Adj_Show fills: 0 power high, 1 power low, 2 squelch, 3 deviation, 4 band limits.
+  int Adj_Page = 4;
+  // Lowest lower and highest upper limit a band accepts, in MHz (VHF, UHF0, UHF1, UHF2).
+  std::array<int, 4> Freq_Min{130, 200, 400, 340};
+  std::array<int, 4> Freq_Max{179, 270, 520, 400};
+
+  // Page 4.
+  QGroupBox* Frame_Other;
+  QLabel* Label2;  // design index 15, like Label3 and Label4
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label8;  // design index 0
+  QLabel* Label_F0;                 // VHF
+  std::array<QLabel*, 3> Label_F1;  // UHF0, UHF1, UHF2
+  std::array<QLabel*, 4> Label9;
+  std::array<QLabel*, 5> Label10;   // 3 is the super-code label inside Frame4
+  std::array<Band_Limit_Box*, 4> Text_Freq_L;
+  std::array<Band_Limit_Box*, 4> Text_Freq_H;
+  std::array<QCheckBox*, 4> Check_Tx;
+  QGroupBox* Frame4;  // hidden: the two codes of the password row
+  QLabel* Label_user_PassWord;
+  QLineEdit* Text_user_PassWord;
+  QLineEdit* Text_Super_PassWord;
+
+  QPushButton* Command_read;
+  QPushButton* Command_write;
+  QPushButton* Command_def;
+  QPushButton* Command_save;  // hidden
+  QPushButton* Command_open;  // hidden
+  QPushButton* Command_close;
+  QProgressBar* ProgressBar1;
+  QLabel* Label_tr_count;
+
+  // Fills the controls of page Adj_Page from Adj_Data; every box whose text changes stores
+  // back what it shows, as an edit would.
+  void Adj_Show();
+
+  // The handlers behind the controls, public so that tests can drive them.
+  void Text_Freq_L_LostFocus(int band);
+  void Text_Freq_H_LostFocus(int band);
+  void Command_read_Click();
+  void Command_write_Click();
+  void Command_def_Click();
+  void Command_close_Click();
+  void Command_open_Click();
+  void Command_save_Click();
+  void Timer4_Timer();
+  void Adj_File_Load();
+  void Adj_File_Save();
+
+  // A read or a write with the radio is running (Busy_Read or Busy_Write).
+  bool Busy() const;
+  Adj_Pages& Pages() { return *pages_; }
+  Link_Engine& Link() { return *link_; }
+  Timer& Timer4() { return timer4_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void Build_Other_Page();
+  void Build_Buttons();
+  void Set_Texts();
+  void Set_Size_And_Place();
+  void Store_Bands();
+  void Started();
+
+  std::unique_ptr<Adj_Pages> pages_;
+  std::unique_ptr<Link_Engine> link_;
+  Timer timer4_;
+};
