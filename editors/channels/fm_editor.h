@@ -1,0 +1,81 @@
+#pragma once
+// The FM preset editor frm_FM: the 16 broadcast presets of image rows 768 to 783 in the grid
+// MSF_Chann (number, frequency in MHz, station name), edited in place with Text_Edit; Read and
+// Write move the preset region (radio 0x3000 to 0x30FF) through the window's own link
+// engine. The window keeps no copy: each finished cell edit is stored at once, and the grid
+// is drawn again from the image whenever the window becomes active, after Default and after
+// a read. Only the main window's hidden menu entry opens it.
+
+#include <QWidget>
+
+#include "link/link_engine.h"
+
+class Grid;
+class Cell_Text_Box;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+class frm_FM : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frm_FM(QWidget* parent = nullptr);  // the window's load
+  ~frm_FM() override;
+
+  Grid* MSF_Chann;
+  Cell_Text_Box* Text_Edit;
+  QPushButton* Command_read;
+  QPushButton* Command_Write;
+  QPushButton* Command_Clear;
+  QPushButton* Command_def;
+  QPushButton* Command_save;
+  QPushButton* Command_open;
+  QPushButton* Command_close;
+  QLabel* Label_tr_count;
+  QProgressBar* ProgressBar1;
+  QLabel* Label_PassWord;
+  QLineEdit* Text_PassWord;
+
+  // Every preset row, then one row (1 to 16), from the image.
+  void Show_FM();
+  void Show_FM_Row(int r);
+
+  // Its own read or write of the preset region is running (Busy_Read or Busy_Write).
+  bool Busy() const { return engine_.busy(); }
+  const Link_Engine& Engine() const { return engine_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Set_Texts();
+  void Set_Size_And_Place();
+  void Place_Grid();
+  Link_Callbacks Transfer_Callbacks();
+
+  void FM_Cell_Edit();
+  void MSF_Chann_LeaveCell();
+  void Leave_Freq(int row);
+  void Leave_Name(int row);
+
+  void Start_Transfer(Link_Direction direction);
+  void Rx_To_FM();
+  void Command_def_Click();
+  void Command_Clear_Click();
+  void Command_open_Click();
+  void Command_save_Click();
+  void Command_close_Click();
+
+  // The cell Text_Edit was opened on; only a leave of that cell takes its text.
+  struct Open_Edit {
+    bool active = false;
+    int row = 0;
+    int col = 0;
+  };
+  Open_Edit open_;
+  int Cur_Row = 0;
+  Link_Engine engine_;
+};
