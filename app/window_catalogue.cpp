@@ -5,6 +5,7 @@
 #include "app/about_box.h"
 #include "app/file_dialogs.h"
 #include "app/model_form.h"
+#include "editors/channels/fm_editor.h"
 #include "editors/channels/frm_chann.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
@@ -25,7 +26,7 @@ struct Catalogue_Row {
 // Child windows live inside the main window; Top_Level ones are separate windows.
 const Catalogue_Row Window_Table[] = {
     {"frm_chann", Window_Kind::Child, []() -> QWidget* { return new frm_chann; }},
-    {"frm_FM", Window_Kind::Child, nullptr},
+    {"frm_FM", Window_Kind::Child, []() -> QWidget* { return new frm_FM; }},
     {"frm_option", Window_Kind::Child, nullptr},
     {"frm_dtmf", Window_Kind::Child, nullptr},
     {"frm_2tone", Window_Kind::Child, nullptr},
