@@ -7,6 +7,7 @@
 #include "app/model_form.h"
 #include "editors/channels/fm_editor.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/tuning/frm_adj_txp.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
 #include "link/form_write_password.h"
@@ -31,7 +32,7 @@ const Catalogue_Row Window_Table[] = {
     {"frm_dtmf", Window_Kind::Child, nullptr},
     {"frm_2tone", Window_Kind::Child, nullptr},
     {"frm_5tone", Window_Kind::Child, nullptr},
-    {"frm_Adj_Txp", Window_Kind::Child, nullptr},
+    {"frm_Adj_Txp", Window_Kind::Child, []() -> QWidget* { return new frm_Adj_Txp; }},
     {"Form_Comm_Read", Window_Kind::Child, []() -> QWidget* { return new Form_Comm_Read; }},
     {"Form_Comm_Write", Window_Kind::Child, []() -> QWidget* { return new Form_Comm_Write; }},
     {"Form_Write_PassWord", Window_Kind::Child, []() -> QWidget* { return new Form_Write_PassWord; }},
