@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/main_window.h"
 #include "editors/tuning/adj_file.h"
 #include "editors/tuning/adj_pages.h"
 #include "editors/tuning/adj_rules.h"
@@ -18,6 +19,8 @@
 #include "image/image_map.h"
 #include "image/tuning_table.h"
 #include "link/link_engine.h"
+#include "platform/mdi_windows.h"
+#include "platform/screen_size.h"
 #include "tests/support/link_fixture.h"
 
 namespace {
@@ -113,6 +116,35 @@ TEST_F(FrmAdjTxp, LoadShowsTheBandLimitsOfTheDefaultsOnly) {
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(w.Timer4().interval(), 500);
   EXPECT_TRUE(w.Timer4().running());
+}
+
+TEST_F(FrmAdjTxp, TheMenuOpensItCentredAndCloseUnloadsIt) {
+  auto main = std::make_unique<MDImain>(Main_Window_Setup{QSize(19200, 12000), {}});
+  main->frm_adj->trigger();
+  auto* w = qobject_cast<frm_Adj_Txp*>(Find_Window("frm_Adj_Txp"));
+  ASSERT_NE(w, nullptr);
+  QWidget* frame = Window_Frame(w);
+  EXPECT_NEAR(frame->width(), Twips_To_Pixels(main->Width() / 1.48), 1);
+  EXPECT_NEAR(frame->height(), Twips_To_Pixels(main->Height() / 1.2), 1);
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_NEAR(w->Frame_Other->width(), Twips_To_Pixels(main->Width() / 1.48 / 1.4), 1);
+  main->frm_adj->trigger();
+  EXPECT_EQ(Find_Window("frm_Adj_Txp"), w) << "a loaded window is left as it is";
+
+  w->Command_save_Click();
+  EXPECT_NE(Find_Window("Form_save_adj"), nullptr);
+  Adj_Data[Adj_Band_Row][0] = 2;
+  QTest::mouseClick(w->Command_close, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Find_Window("frm_Adj_Txp"), nullptr);
+
+  // Reopened, it shows the table as it was left.
+  main->frm_adj->trigger();
+  w = qobject_cast<frm_Adj_Txp*>(Find_Window("frm_Adj_Txp"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Text_Freq_L[0]->text(), " 230");
+  main.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(FrmAdjTxp, ChineseCaptions) {
