@@ -11,10 +11,13 @@
 #include "editors/channels/chann_codec.h"
 #include "editors/channels/frm_chann.h"
 #include "image/image_map.h"
+#include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/serial_pipe.h"
+#include "platform/serial_port.h"
 
 namespace {
 
@@ -103,7 +106,16 @@ TEST_F(FrmChann, OnlyATypedPasswordFillsTheSharedTable) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Input_PassWord[i], expected[i]) << i;
 }
 
+// No port behind any number: the main window's start-up finds no radio, on a clock of its own.
+struct No_Ports {
+  Manual_Clock clock;
+  Use_Clock use_clock{clock};
+  Pipe_Backend pipe;
+  Use_Serial no_ports{pipe, [](int) { return QString(); }};
+};
+
 TEST_F(FrmChann, InTheMainWindowItOpensCentredAtItsSize) {
+  No_Ports line;
   MDImain main;
   auto* form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
   ASSERT_NE(form, nullptr);
@@ -126,6 +138,22 @@ TEST_F(FrmChann, InTheMainWindowItOpensCentredAtItsSize) {
   QTest::mouseClick(form->Command_Close, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Find_Window("frm_chann"), nullptr);
+}
+
+TEST_F(FrmChann, ReopenedItShowsTheImageAndThePresetPassword) {
+  No_Ports line;
+  MDImain main;
+  auto* form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
+  ASSERT_NE(form, nullptr);
+  form->Text_PassWord->setText("999999");
+  Radio_Image[30][0] = 0x00;  // a channel that came in while the window was open
+  main.Toolbar1_ButtonClick("edit_chann");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Text_PassWord->text(), "580417");
+  EXPECT_EQ(form->MSF_Chann->cell_text(31, Col_Band), "VHF/UHF ");
+  EXPECT_EQ(Input_PassWord[0], '9');  // the table keeps the last edit
 }
 
 }  // namespace
