@@ -233,9 +233,9 @@ void frm_Adj_Txp::Build_Other_Page() {
   Label2 = new QLabel(Frame_Other);
   Set_Rect(Label2, 240, 360, 600, 255);
   Label3 = new QLabel(Frame_Other);
-  Set_Rect(Label3, 960, 360, 2520, 255);
+  Set_Rect(Label3, 960, 360, 2640, 255);
   Label4 = new QLabel(Frame_Other);
-  Set_Rect(Label4, 3600, 360, 2400, 255);
+  Set_Rect(Label4, 3600, 360, 2520, 255);
   Label8 = new QLabel(Frame_Other);
   Set_Rect(Label8, 6120, 360, 1500, 255);
 
