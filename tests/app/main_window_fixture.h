@@ -1,6 +1,8 @@
 #pragma once
 // A main window started on a chosen screen, with every catalogued window replaced by a
 // probe that writes its load and unload into a log, and a recorder for warning boxes.
+// No test touches a real serial device: a radio answers on COM5 over the in-process pipe,
+// on a manual clock that only the test moves.
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,7 +12,23 @@
 
 #include "app/main_window.h"
 #include "app/window_catalogue.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/serial_pipe.h"
+#include "tests/support/radio_emulator.h"
+
+// The serial line of the tests. radio_on_com5 false: no port opens at all.
+struct Test_Line {
+  explicit Test_Line(bool radio_on_com5 = true)
+      : use_serial(pipe, [radio_on_com5](int port) { return port == 5 && radio_on_com5 ? QString("radio") : QString(); }) {
+    pipe.attach("radio", radio);
+  }
+  Manual_Clock clock;
+  Use_Clock use_clock{clock};
+  Pipe_Backend pipe;
+  Radio_Emulator radio{clock};
+  Use_Serial use_serial;
+};
 
 class Probe_Window : public QWidget {
  public:
@@ -36,12 +54,13 @@ inline Window_Lookup Probe_Catalogue(QStringList& log) {
 inline void Delete_Closed_Windows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 struct Probed_Main_Window {
-  explicit Probed_Main_Window(QSize screen = {19200, 12000})
-      : window(std::make_unique<MDImain>(Main_Window_Setup{screen, Probe_Catalogue(log)})) {}
+  explicit Probed_Main_Window(QSize screen = {19200, 12000}, bool radio_on_com5 = true)
+      : line(radio_on_com5), window(std::make_unique<MDImain>(Main_Window_Setup{screen, Probe_Catalogue(log)})) {}
   ~Probed_Main_Window() {
     window.reset();
     Delete_Closed_Windows();
   }
+  Test_Line line;
   Box_Recorder boxes;
   QStringList log;
   std::unique_ptr<MDImain> window;

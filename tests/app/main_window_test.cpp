@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "app/lang_texts.h"
@@ -45,6 +46,7 @@ void Scribble_Over_Start_Up_Values() {
 
 TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
   Scribble_Over_Start_Up_Values();
+  Test_Line line;
   Box_Recorder boxes;
   MDImain window(Main_Window_Setup{{19200, 12000}, {}});
 
@@ -85,6 +87,31 @@ TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
   EXPECT_EQ(Call_Text[4], "4.Inspection ");
 }
 
+TEST(MainWindowStartUp, TakesTheRadiosPortAndIdentifiesTheRadioOnceIdle) {
+  Probed_Main_Window started;
+  EXPECT_EQ(Comm_Port, 5);
+  EXPECT_TRUE(started.window->StatusBar1->text(2).isEmpty());
+
+  started.line.clock.advance_until([&] { return !started.window->StatusBar1->text(2).isEmpty(); }, 10000);
+  EXPECT_EQ(started.window->StatusBar1->text(2), "RM5120");
+  EXPECT_EQ(started.window->StatusBar1->text(15), "Varnhale Communication Co., Ltd.");
+  EXPECT_TRUE(started.boxes.boxes().empty());
+}
+
+TEST(MainWindowStartUp, WithNoPortShowsOneBoxAndIsReadyAllTheSame) {
+  Probed_Main_Window started({19200, 12000}, false);
+  EXPECT_EQ(Comm_Port, 1);
+  ASSERT_EQ(started.boxes.boxes().size(), 1u);
+  EXPECT_EQ(started.boxes.boxes()[0].text, U("Communication Port Open Error ！"));
+  EXPECT_EQ(started.boxes.boxes()[0].title, "Operate Prompt");
+  EXPECT_EQ(started.log, QStringList({"load frm_chann"}));
+  EXPECT_EQ(Radio_Image[200][0], 255);
+  EXPECT_TRUE(std::equal(Adj_Data[0].begin(), Adj_Data[0].begin() + 16, Adj_Default[0].begin()));
+
+  started.line.clock.advance(60000);
+  EXPECT_EQ(started.boxes.boxes().size(), 1u) << "no retry after a failed open";
+}
+
 TEST(MainWindowStartUp, WarnsAboutAScreenBelow1280By800OverTheShownWindow) {
   struct Case {
     const char* name;
@@ -93,6 +120,7 @@ TEST(MainWindowStartUp, WarnsAboutAScreenBelow1280By800OverTheShownWindow) {
   };
   for (const Case& c : {Case{"1280 x 800", {19200, 12000}, false}, Case{"1280 x 768", {19200, 11520}, true},
                         Case{"1024 x 900", {15360, 13500}, true}}) {
+    Test_Line line;
     Box_Recorder boxes;
     bool window_shown_at_box = false;
     boxes.on_show([&](const Shown_Box&) { window_shown_at_box = Main_Form() && Main_Form()->isVisible(); });

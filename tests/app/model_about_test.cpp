@@ -31,6 +31,7 @@ struct Main_Window_With_Own_Forms {
     window.reset();
     Delete_Closed_Windows();
   }
+  Test_Line line;
   Box_Recorder boxes;
   QStringList log;
   std::unique_ptr<MDImain> window;
