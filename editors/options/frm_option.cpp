@@ -1,0 +1,478 @@
+#include "editors/options/frm_option.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "editors/options/area_frame.h"
+#include "editors/options/option_codes.h"
+#include "editors/options/option_lists.h"
+#include "editors/options/option_text_box.h"
+#include "image/option_region.h"
+#include "image/shared_tables.h"
+#include "link/link_texts.h"
+#include "link/protocol.h"
+#include "platform/grid.h"
+#include "platform/mdi_windows.h"
+#include "platform/message_box.h"
+#include "platform/screen_size.h"
+
+namespace {
+
+const Bilingual Caption{"Optional Features", "可选参数编辑"};
+
+// The Close button and the close box warn with this text; other windows have a blank more.
+const Bilingual Text_Close_Busy{"Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,"};
+const Bilingual Text_Ani_Length{"ANI ID code length is 3 to 5 digit.", "身份码长度为 3 - 5 位 ！"};
+const Bilingual Text_Ani_Range{" Available ANI ID code from 00000 to 99999. ", " 身份码的有效数字为 00000 - 99999 "};
+const Bilingual Text_Reading{"Reading ", "正在读取 "};
+const Bilingual Text_Reading_End{" Data Block", " 数据块"};
+const Bilingual Text_Writing{"Writing  ", "正在写入  "};
+const Bilingual Text_Writing_End{"  Data Block", "  数据块"};
+const Bilingual Text_Read_Label{"Read optional parameters in gear. ", "可选参数读出正常 ！"};
+const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"};
+const Bilingual Text_Write_Done{"Complete writing optional parameters to the transceiver.", "向对讲机写入可选参数完毕 ！"};
+const Bilingual Text_Write_Label{"Complete writing optional parameters ", "可选参数写入完毕 ！"};
+
+const QString PassWord_Preset = QStringLiteral("580417");
+
+constexpr int Option_Base_High = 0x0E, Option_Base_Low = 0x00;
+constexpr int Option_Read_Count = 8;    // 64-byte blocks 0x0E00..0x0FC0, rows 224..255
+constexpr int Option_Write_Count = 32;  // 16-byte frames 0x0E00..0x0FF0
+constexpr int First_Reply_Row = 2;      // Rx_Block row of the reply for 0x0E00
+
+// Captioned controls outside the rows below.
+struct Caption_Row {
+  const char* name;
+  Bilingual text;
+};
+const Caption_Row Captions[] = {
+    {"Command_read", {"Read", "读 取"}},        {"Command_Write", {"Write", "写  入"}},
+    {"Command_def", {"Default", "默 认"}},      {"Command_save", {"Save", "保  存"}},
+    {"Command_open", {"Open", "打  开"}},       {"Command_close", {"Close", "关  闭"}},
+    {"Label_PassWord", {"PassWord", "读写密码"}}, {"Frame_Pon_Msg", {"Power-On Message", "开机显示字符"}},
+    {"Label_Stat_Free_Disp", {"Stat Free Disp", "状态栏空闲显示字符"}},
+};
+
+// A row of a frame: a right-aligned label and its control, the control at the frame's
+// right edge. Places in twips.
+struct Row {
+  int top;
+  const char* label;
+  const char* control;  // a list, or a text box when it starts with "Text_"
+  int width;
+  Bilingual caption;
+};
+struct Frame_Layout {
+  const char* name;
+  int left, top, width, height;
+  std::vector<Row> rows;
+};
+
+const std::vector<Frame_Layout>& Frames() {
+  static const std::vector<Frame_Layout> frames = {
+      {"Frame5", 120, 120, 3855, 7695,
+       {{240, "Label_Tdr", "Combo_Tdr", 1335, {"TMR", "多频守侯"}},
+        {600, "Label_Sql", "Combo_Sql", 975, {"Squelch Level", "静噪电平"}},
+        {960, "Label_Tot", "Combo_tot", 975, {"Time Out Timer(TOT)[S]", "发射超时定时器（秒）"}},
+        {1320, "Label_Apo", "Combo_Apo", 975, {"APO[minutes]", "自动关机[分钟]"}},
+        {1680, "Label_Abr", "Combo_Abr", 975, {"ABR", "自动背光"}},
+        {2040, "Label_Beep", "Combo_Beep", 975, {"Beep", "操作提示音"}},
+        {2400, "Label_Stdtmf", "Combo_Dtmfst", 2535, {"DTMF-ST", "DTMF侧音"}},
+        {2760, "Label_Bcl", "Combo_Bcl", 975, {"BCL", "遇忙禁发"}},
+        {3120, "Label_Sc_Add", "Combo_Sc_Add", 975, {"Scan Add", "扫描添加"}},
+        {3480, "Label_Scan_rev", "Combo_Sc_rev", 975, {"Scan_Rev", "扫描方式"}},
+        {3840, "Label_Ptt_Lt", "Combo_Ptt_lt", 975, {"PTT_Delay", "发ID延迟"}},
+        {4200, "Label_Emc_tp", "Combo_Emc_Tp", 975, {"Alarm Type", "报警模式"}},
+        {4560, "Label_Emc_ch", "Combo_Emc_Ch", 975, {"Alarm Channel", "报警信道"}},
+        {4920, "Label_Ring", "Combo_ring", 975, {"Ring_Time", "振铃时间"}},
+        {5280, "Label_MDF_A", "Combo_MDF_A", 1815, {"A Channel Disp Way", "A 区信道显示方式"}},
+        {5640, "Label_MDF_B", "Combo_MDF_B", 1815, {"B Channel Disp Way", "B 区信道显示方式"}},
+        {6000, "Label_MDF_C", "Combo_MDF_C", 1815, {"C Channel Disp Way", "C 区信道显示方式"}},
+        {6360, "Label_MDF_D", "Combo_MDF_D", 1815, {"D Channel Disp Way", "D 区信道显示方式"}},
+        {6840, "Label_Tdr_AB", "Combo_TDR_AB", 1815, {"TDR Return AB ", "双守返回主频"}},
+        {7320, "Label_Autolk", "Combo_Autolk", 975, {"Auto Lock", "自动锁"}}}},
+      {"Frame4", 4080, 5760, 3015, 2055,
+       {{240, "Label_STE", "Combo_STE", 975, {"Tail noise Clear ", "尾音消除"}},
+        {600, "Label_RP_STE", "Combo_RP_STE", 975, {"RPT noise Clear", "过中继消尾音"}},
+        {960, "Label_RPT_DL", "Combo_RPT_DL", 975, {"RPT noise(ms)", "过中继证实音"}},
+        {1320, "Label_ANI", "Text_ANI", 1215, {"ANI", "身份码"}},
+        {1680, "Label_ANI_L", "Combo_ANI_L", 1215, {"Lang", "身份码长"}}}},
+      {"Frame6", 7200, 5760, 3015, 2055,
+       {{240, "Label_REP_S", "Combo_REP_S", 1215, {"Relay Signal ", "中继激活信令"}},
+        {600, "Label_REP_M", "Combo_REP_M", 1215, {"Relay Condition ", "中继转发条件"}},
+        {960, "Label_ptt_id", "Combo_Ptt_id", 1215, {"PTT_ID", "PTT_ID"}},
+        {1320, "Label_Send_Begin", "Text_PttId_Begin", 855, {"Press PTT to Send", "按下发码"}},
+        {1680, "Label_Send_End", "Text_PttId_End", 855, {"Release PTT to Send", "松开发码"}}}},
+      {"Frame2", 10320, 2880, 3375, 4935,
+       {{240, "Label_Stat1_Fc", "Combo_stat1_Fc", 1215, {"Above Stat Fore Color", "上状态栏前景色"}},
+        {600, "Label_Stat1_Bc", "Combo_Stat1_Bc", 1215, {"Above Stat Back Color", "上状态栏背景色"}},
+        {960, "Label_Main_Fc", "Combo_Main_Fc", 1215, {"Main Fore Color", "主界面前景色"}},
+        {1320, "Label_Main_Bc", "Combo_Main_Bc", 1215, {"Main Back Color", "主界面背景色"}},
+        {1680, "Label_Menu_Fc", "Combo_Menu_Fc", 1215, {"Menu Fore Color", "菜单显示前景色"}},
+        {2040, "Label_Menu_Bc", "Combo_Menu_Bc", 1215, {"Menu Back Color", "菜单显示背景色"}},
+        {2400, "Label_Stat2_Fc", "Combo_Stat2_Fc", 1215, {"Below Stat Fore Color", "下状态栏前景色"}},
+        {2760, "Label_Stat2_Bc", "Combo_Stat2_Bc", 1215, {"Below Stat Back Color", "下状态栏背景色"}},
+        {3120, "Label_Rx_Fc", "Combo_Rx_Fc", 1215, {"RX Character color", "接收时字符颜色"}},
+        {3480, "Label_Tx_Fc", "Combo_Tx_Fc", 1215, {"TX Character color", "发射时字符颜色"}},
+        {3840, "Label_Language", "Combo_Language", 1215, {"Menu Language", "菜单语言"}},
+        {4200, "Label_Tx_Disp", "Combo_Tx_Disp", 1215, {"TX Stat Display", "发射时状态栏显示"}},
+        {4560, "Label_Dtmf_Gain", "Combo_Dtmf_Gain", 1215, {"DTMF Gain", "DTMF 增益"}}}},
+  };
+  return frames;
+}
+
+constexpr int Row_Height = 315, Edge = 120, Gap = 60;
+
+QRect Twips_Rect(int left, int top, int width, int height) {
+  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};
+}
+
+void Prompt(const Bilingual& text, const Bilingual& title, QWidget* parent) {
+  Warning_Box(text.text(), title.text(), parent);
+}
+
+}  // namespace
+
+frm_option::frm_option(QWidget* parent) : QWidget(parent), engine_(Profile_frm_option, {}, this) {
+  setObjectName(QStringLiteral("frm_option"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  Build_Controls();
+  Transfer_Callbacks();
+  On_Window_Activate(this, [this] { Show_Option(); });
+
+  // Load, in its order. The engine starts idle with its timers off.
+  Set_Captions();
+  Set_Size_And_Place();
+  Fill_Lists_Option();
+  Show_Option();
+  ProgressBar1->hide();
+}
+
+frm_option::~frm_option() {
+  // Nothing of the window may run while its controls go.
+  closing_ = true;
+  Frame_A->Window_Closing();
+  Frame_B->Window_Closing();
+  for (Option_Text_Box* box : Text_Pon_Msg) box->mute_lost_focus();
+  Text_ANI->mute_lost_focus();
+}
+
+void frm_option::Build_Controls() {
+  resize(Twips_To_Pixels(13815), Twips_To_Pixels(9135));
+  for (const Frame_Layout& layout : Frames()) {
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QString::fromLatin1(layout.name));
+    frame->setGeometry(Twips_Rect(layout.left, layout.top, layout.width, layout.height));
+    for (const Row& row : layout.rows) {
+      const int control_left = layout.width - Edge - row.width;
+      auto* label = new QLabel(QString::fromUtf8(Lang_Chinese ? row.caption.chinese : row.caption.english), frame);
+      label->setObjectName(QString::fromLatin1(row.label));
+      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      label->setGeometry(Twips_Rect(Edge, row.top, control_left - Gap - Edge, Row_Height));
+      const QString name = QString::fromLatin1(row.control);
+      QWidget* control;
+      if (name.startsWith(QLatin1String("Text_"))) {
+        control = new Option_Text_Box(frame);
+      } else {
+        auto* list = new Cell_List_Box(frame);
+        list->setMaxVisibleItems(20);
+        list->set_key_filter([](int) { return 0; });  // pick-only
+        control = list;
+      }
+      control->setObjectName(name);
+      control->setGeometry(Twips_Rect(control_left, row.top, row.width, Row_Height));
+    }
+  }
+  Frame_A = new Area_Frame(Area_Frame::Side::A_C, this);
+  Frame_A->move(Twips_To_Pixels(4080), Twips_To_Pixels(120));
+  Frame_B = new Area_Frame(Area_Frame::Side::B_D, this);
+  Frame_B->move(Twips_To_Pixels(7200), Twips_To_Pixels(120));
+
+  Text_ANI = findChild<Option_Text_Box*>(QStringLiteral("Text_ANI"));
+  Text_PttId_Begin = findChild<Option_Text_Box*>(QStringLiteral("Text_PttId_Begin"));
+  Text_PttId_End = findChild<Option_Text_Box*>(QStringLiteral("Text_PttId_End"));
+  const std::array<Option_Text_Box*, 3> id_boxes{Text_ANI, Text_PttId_Begin, Text_PttId_End};
+  for (int k = 0; k < 3; ++k) {
+    Option_Text_Box* box = id_boxes[k];
+    connect(box, &Option_Text_Box::changed, this, [this, k] { Id_Change(k); });
+    box->set_key_filter([this, box](int key) { return Id_KeyPress(box, key); });
+  }
+  connect(Text_ANI, &Option_Text_Box::lost_focus, this, &frm_option::Text_ANI_LostFocus);
+
+  Frame_Pon_Msg = new QGroupBox(this);
+  Frame_Pon_Msg->setObjectName(QStringLiteral("Frame_Pon_Msg"));
+  Frame_Pon_Msg->setGeometry(Twips_Rect(10320, 120, 3375, 2775));
+  for (int i = 0; i < 8; ++i) {
+    auto* box = new Option_Text_Box(Frame_Pon_Msg);
+    box->setObjectName(QStringLiteral("Text_Pon_Msg(%1)").arg(i));
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(i < 7 ? Twips_Rect(660, 360 + 240 * i, 2055, 240) : Twips_Rect(1980, 2280, 1215, 285));
+    Text_Pon_Msg[i] = box;
+    connect(box, &Option_Text_Box::changed, this, [this, i] { Pon_Change(i); });
+    box->set_key_filter([this, box](int key) { return Pon_KeyPress(box, key); });
+    // Leaving a box shows the whole window again, so every slot is stored centred.
+    connect(box, &Option_Text_Box::lost_focus, this, &frm_option::Show_Option);
+  }
+  Text_Pon_Msg[7]->setEnabled(false);
+  auto* free_label = new QLabel(Frame_Pon_Msg);
+  free_label->setObjectName(QStringLiteral("Label_Stat_Free_Disp"));
+  free_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  free_label->setGeometry(Twips_Rect(Edge, 2280, 1980 - Gap - Edge, 285));
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setGeometry(Twips_Rect(120, 7920, 7575, 495));
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  Label_tr_count = new QLabel(this);
+  Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
+  Label_tr_count->setGeometry(Twips_Rect(7800, 8040, 2415, 255));
+
+  const std::pair<QPushButton**, int> buttons[] = {{&Command_read, 840},  {&Command_Write, 2400},
+                                                   {&Command_def, 4080},  {&Command_save, 5760},
+                                                   {&Command_open, 7440}, {&Command_close, 9120}};
+  const char* names[] = {"Command_read", "Command_Write", "Command_def", "Command_save", "Command_open", "Command_close"};
+  for (int i = 0; i < 6; ++i) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::fromLatin1(names[i]));
+    button->setGeometry(Twips_Rect(buttons[i].second, 8520, i == 0 ? 735 : 855, 495));
+    *buttons[i].first = button;
+  }
+  Label_PassWord = new QLabel(this);
+  Label_PassWord->setObjectName(QStringLiteral("Label_PassWord"));
+  Label_PassWord->setGeometry(Twips_Rect(10560, 8640, 1095, 255));
+  Text_PassWord = new QLineEdit(PassWord_Preset, this);
+  Text_PassWord->setObjectName(QStringLiteral("Text_PassWord"));
+  Text_PassWord->setGeometry(Twips_Rect(11760, 8640, 855, 285));
+  Text_PassWord->setEchoMode(QLineEdit::Password);
+  Text_PassWord->setAlignment(Qt::AlignCenter);
+  // The preset text is not a typed password: only an edit fills the shared table.
+  connect(Text_PassWord, &QLineEdit::textChanged, this, [](const QString& text) { PassWord_Box_Change(text); });
+
+  connect(Command_read, &QPushButton::clicked, this, [this] { Start(Link_Direction::Read); });
+  connect(Command_Write, &QPushButton::clicked, this, [this] { Start(Link_Direction::Write); });
+  connect(Command_def, &QPushButton::clicked, this, &frm_option::Command_def_Click);
+  connect(Command_open, &QPushButton::clicked, this, &frm_option::Command_open_Click);
+  connect(Command_save, &QPushButton::clicked, this, &frm_option::Command_save_Click);
+  connect(Command_close, &QPushButton::clicked, this, &frm_option::Command_close_Click);
+
+  for (const Opt_Item& item : Opt_Table()) {
+    if (!item.control) continue;
+    Cell_List_Box* list = Combo(QString::fromLatin1(item.control));
+    option_lists_.push_back({list, item.offset});
+    connect(list, &Cell_List_Box::clicked, this, [this, list, offset = item.offset] { Option_List_Click(list, offset); });
+  }
+}
+
+Cell_List_Box* frm_option::Combo(const QString& name) const { return findChild<Cell_List_Box*>(name); }
+
+void frm_option::Set_Captions() {
+  setWindowTitle(Caption.text());
+  for (const Caption_Row& row : Captions) {
+    const QString text = row.text.text();
+    QObject* control = findChild<QObject*>(QString::fromLatin1(row.name));
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+    else if (auto* button = qobject_cast<QPushButton*>(control)) button->setText(text);
+    else if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(text);
+  }
+  // The lists' labels took their captions when they were built; the area frames take theirs
+  // with their lists.
+}
+
+void frm_option::Set_Size_And_Place() {
+  const MDImain* main = Main_Form();
+  if (!main) return;
+  const int width = static_cast<int>(main->Width() / 1.48 + 0.5);
+  const int height = static_cast<int>(main->Height() / 1.16 + 0.5);
+  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+}
+
+void frm_option::Fill_Lists_Option() {
+  const bool chinese = Lang_Chinese != 0;
+  Frame_A->Load(chinese);
+  Frame_B->Load(chinese);
+  for (const Frame_Layout& layout : Frames()) {
+    for (const Row& row : layout.rows) {
+      Cell_List_Box* list = Combo(QString::fromLatin1(row.control));
+      if (!list) continue;
+      list->clear_list();
+      for (const QString& item : Option_List_Items(list->objectName(), chinese)) list->add_item(item);
+    }
+  }
+}
+
+// ---- Showing the image ----
+
+void frm_option::Show_Option() {
+  if (closing_) return;
+  Opt_Data_From_Image();
+  // Each setting runs its list's Click, so a byte past its list is stored back clamped.
+  for (const Option_List& option : option_lists_) {
+    const int last = option.list->list_count() - 1;
+    option.list->set_list_index(std::clamp<int>(Opt_Data[option.offset], 0, last));
+  }
+  const std::array<Option_Text_Box*, 3> id_boxes{Text_ANI, Text_PttId_Begin, Text_PttId_End};
+  for (int k = 0; k < 3; ++k) id_boxes[k]->set_text(Id_Row_To_Text(k));
+  Frame_A->Show_Area();
+  Frame_B->Show_Area();
+  for (int i = 0; i < 8; ++i) Text_Pon_Msg[i]->set_text(Pon_Slot_To_Text(i));
+}
+
+void frm_option::Option_List_Click(Cell_List_Box* list, int offset) {
+  Opt_Data[offset] = static_cast<Cell>(list->list_index());
+  Opt_Data_To_Image();
+}
+
+void frm_option::Id_Change(int k) {
+  const std::array<Option_Text_Box*, 3> id_boxes{Text_ANI, Text_PttId_Begin, Text_PttId_End};
+  Id_Store(k, id_boxes[k]->text());
+}
+
+int frm_option::Id_KeyPress(Option_Text_Box* box, int key) const { return box->text().size() > 15 ? 0 : key; }
+
+void frm_option::Text_ANI_LostFocus() {
+  if (closing_) return;
+  switch (Ani_Check(Text_ANI->text())) {
+    case Ani_Verdict::Passed:
+      return;
+    case Ani_Verdict::Bad_Length:
+      Prompt(Text_Ani_Length, Title_Operate_Prompt, this);
+      break;
+    case Ani_Verdict::Bad_Range:
+      Prompt(Text_Ani_Range, Title_Operate_Prompt, this);
+      break;
+  }
+  Text_ANI->setFocus();
+}
+
+void frm_option::Pon_Change(int slot) { Pon_Store(slot, Text_Pon_Msg[slot]->text()); }
+
+int frm_option::Pon_KeyPress(Option_Text_Box* box, int key) const {
+  const QString text = box->text();
+  qsizetype first = 0, last = text.size();
+  while (first < last && text[first] == QLatin1Char(' ')) ++first;
+  while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+  return last - first > 8 ? 0 : key;
+}
+
+// ---- Buttons ----
+
+void frm_option::Command_def_Click() {
+  if (Busy_Read() || Busy_Write()) {
+    Prompt(Text_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  ProgressBar1->hide();
+  ProgressBar1->setValue(0);
+  Label_tr_count->clear();
+  Channel_Count = 200;
+  Opt_Default_Load();
+  Show_Option();
+}
+
+void frm_option::Command_open_Click() {
+  if (Busy_Read() || Busy_Write()) {
+    Prompt(Text_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  Show_Window(QStringLiteral("Form_open_chann"));
+}
+
+void frm_option::Command_save_Click() {
+  if (Busy_Read() || Busy_Write()) {
+    Prompt(Text_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  Reopen_Window(QStringLiteral("Form_save_chann"));
+}
+
+void frm_option::Command_close_Click() {
+  if (Busy_Read() || Busy_Write()) {
+    Prompt(Text_Close_Busy, Title_Operate_prompt, this);
+    return;
+  }
+  engine_.close_port();
+  close();
+  // Nothing opens the .menu dialogs; closing them is kept for the day something does.
+  Close_Window(QStringLiteral("Form_open_menu"));
+  Close_Window(QStringLiteral("Form_save_menu"));
+}
+
+void frm_option::closeEvent(QCloseEvent* event) {
+  // Warned, not refused: the session ends with the window.
+  if (Busy_Read() || Busy_Write()) Prompt(Text_Close_Busy, Title_Operate_prompt, this);
+  closing_ = true;
+  Frame_A->Window_Closing();
+  Frame_B->Window_Closing();
+  for (Option_Text_Box* box : Text_Pon_Msg) box->mute_lost_focus();
+  Text_ANI->mute_lost_focus();
+  engine_.stop();
+  event->accept();
+}
+
+void frm_option::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A fixed single border: the size the load gave stays.
+  if (!fixed_) {
+    fixed_ = true;
+    Window_Frame(this)->setFixedSize(Window_Frame(this)->size());
+  }
+}
+
+// ---- Region transfer ----
+
+void frm_option::Start(Link_Direction direction) {
+  Base_Addr = {Option_Base_High, Option_Base_Low};
+  engine_.set_read_region({Option_Base_High, Option_Base_Low, Option_Read_Count});
+  engine_.set_write_region({Option_Base_High, Option_Base_Low, Option_Write_Count});
+  if (engine_.press(direction) != Link_Engine::Start_Result::Started) return;
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  Label_tr_count->setText(Text_Connecting.text());
+}
+
+void frm_option::Transfer_Callbacks() {
+  Link_Callbacks callbacks;
+  callbacks.read_step = [this](int block_no) {
+    ProgressBar1->show();
+    ProgressBar1->setValue(block_no * 100 / (Option_Read_Count + 1));
+    Label_tr_count->setText(Text_Reading.text() + QString::number(block_no) + Text_Reading_End.text());
+  };
+  callbacks.write_step = [this](int block_no) {
+    ProgressBar1->show();
+    ProgressBar1->setValue(block_no * 100 / Option_Write_Count);
+    Label_tr_count->setText(Text_Writing.text() + QString::number(block_no) + Text_Writing_End.text());
+  };
+  callbacks.read_done = [this] {
+    Rx_To_Option();
+    ProgressBar1->show();
+    ProgressBar1->setValue(100);
+    Label_tr_count->setText(Text_Read_Label.text());
+    Prompt(Text_Read_Done, Title_Operate_Prompt, this);
+  };
+  callbacks.write_done = [this] {
+    Prompt(Text_Write_Done, Title_Operate_Prompt, this);
+    Label_tr_count->setText(Text_Write_Label.text());
+  };
+  callbacks.failed = [this] {
+    Prompt(Text_Fail_Connect, Title_Operate_prompt, this);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setText(Text_Fault_Label.text());
+  };
+  engine_.set_callbacks(std::move(callbacks));
+}
+
+// Only a read that got all eight replies comes here, so a failed read leaves the image alone.
+void frm_option::Rx_To_Option() {
+  for (int k = 0; k < Option_Read_Count; ++k) {
+    const auto data = Block_Data(Rx_Block[First_Reply_Row + k]);
+    for (int i = 0; i < 64; ++i) Radio_Image[224 + 4 * k + i / 16][i % 16] = data[i];
+  }
+  Show_Option();
+}

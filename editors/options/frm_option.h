@@ -1,0 +1,92 @@
+#pragma once
+// The optional features editor: the option bytes (rows 224 to 236), the ANI and PTT-ID
+// codes (237 to 239), the frequency-mode areas A to D (240 to 247) and the power-on
+// message (248 to 251). The window is a view of the image: each edit is stored at once,
+// the option bytes through Opt_Data, and every activation shows the image again. Read and
+// Write move rows 224 to 255 by themselves, on the window's own link engine.
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "link/link_engine.h"
+
+class Area_Frame;
+class Cell_List_Box;
+class Option_Text_Box;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+class frm_option : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frm_option(QWidget* parent = nullptr);  // the window's load
+  ~frm_option() override;
+
+  // The option list of that name ("Combo_Sql", "Combo_txp_a", ...), or nullptr.
+  Cell_List_Box* Combo(const QString& name) const;
+
+  Area_Frame* Frame_A;
+  Area_Frame* Frame_B;
+  QGroupBox* Frame_Pon_Msg;
+  Option_Text_Box* Text_ANI;
+  Option_Text_Box* Text_PttId_Begin;
+  Option_Text_Box* Text_PttId_End;
+  std::array<Option_Text_Box*, 8> Text_Pon_Msg;
+  QProgressBar* ProgressBar1;
+  QLabel* Label_tr_count;
+  QPushButton* Command_read;
+  QPushButton* Command_Write;
+  QPushButton* Command_def;
+  QPushButton* Command_save;
+  QPushButton* Command_open;
+  QPushButton* Command_close;
+  QLabel* Label_PassWord;
+  QLineEdit* Text_PassWord;
+
+  // Opt_Data from the image, then every control from it; stores back what it shows.
+  void Show_Option();
+
+  // Its own read or write of the option region is running.
+  bool Busy_Read() const { return engine_.busy_read(); }
+  bool Busy_Write() const { return engine_.busy_write(); }
+  Link_Engine& Engine() { return engine_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Build_Controls();
+  void Set_Captions();
+  void Set_Size_And_Place();
+  void Fill_Lists_Option();
+
+  void Option_List_Click(Cell_List_Box* list, int offset);
+  void Id_Change(int k);
+  void Text_ANI_LostFocus();
+  void Pon_Change(int slot);
+  int Id_KeyPress(Option_Text_Box* box, int key) const;
+  int Pon_KeyPress(Option_Text_Box* box, int key) const;
+
+  void Command_def_Click();
+  void Command_open_Click();
+  void Command_save_Click();
+  void Command_close_Click();
+  void Start(Link_Direction direction);
+  void Rx_To_Option();
+  void Transfer_Callbacks();
+
+  struct Option_List {
+    Cell_List_Box* list;
+    int offset;
+  };
+  std::vector<Option_List> option_lists_;
+  std::vector<QWidget*> captioned_;
+  Link_Engine engine_;
+  bool fixed_ = false;
+  bool closing_ = false;
+};

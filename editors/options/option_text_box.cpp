@@ -1,0 +1,30 @@
+#include "editors/options/option_text_box.h"
+
+#include <QFocusEvent>
+#include <utility>
+
+Option_Text_Box::Option_Text_Box(QWidget* parent) : Cell_Text_Box(parent) {
+  connect(this, &QLineEdit::textEdited, this, &Option_Text_Box::changed);
+}
+
+void Option_Text_Box::set_text(const QString& text) {
+  setText(text);
+  emit changed();
+}
+
+void Option_Text_Box::focusInEvent(QFocusEvent* event) {
+  Cell_Text_Box::focusInEvent(event);
+  has_focus_ = true;
+}
+
+void Option_Text_Box::focusOutEvent(QFocusEvent* event) {
+  Cell_Text_Box::focusOutEvent(event);
+  // A handler that takes the focus back while it moves here makes Qt take it from this box
+  // before it ever arrived: that is no leaving.
+  if (!std::exchange(has_focus_, false)) return;
+  // A message box, a context menu or another program taking the focus is no move to
+  // another control; the focus comes back here afterwards.
+  const Qt::FocusReason reason = event->reason();
+  if (muted_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  emit lost_focus();
+}
