@@ -7,6 +7,7 @@
 #include "app/model_form.h"
 #include "editors/channels/fm_editor.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/options/frm_option.h"
 #include "editors/tuning/frm_adj_txp.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
@@ -28,7 +29,7 @@ struct Catalogue_Row {
 const Catalogue_Row Window_Table[] = {
     {"frm_chann", Window_Kind::Child, []() -> QWidget* { return new frm_chann; }},
     {"frm_FM", Window_Kind::Child, []() -> QWidget* { return new frm_FM; }},
-    {"frm_option", Window_Kind::Child, nullptr},
+    {"frm_option", Window_Kind::Child, []() -> QWidget* { return new frm_option; }},
     {"frm_dtmf", Window_Kind::Child, nullptr},
     {"frm_2tone", Window_Kind::Child, nullptr},
     {"frm_5tone", Window_Kind::Child, nullptr},
