@@ -132,8 +132,8 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   };
   // The progress bar and the label keep what the last attempt showed.
   link.failed = [this] {
-    Prompt(Text_Fail_Connect, this);
     Write_Status_Panel(2, Text_Fault_Panel.text());
+    Prompt(Text_Fail_Connect, this);
   };
   link_ = std::make_unique<Link_Engine>(Profile_frm_chann, std::move(link), this);
 
