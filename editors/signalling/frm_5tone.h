@@ -1,0 +1,112 @@
+#pragma once
+// The five-tone editor: the fifteen standards (tone period, group and repeat tone, and the
+// tone frequencies of a chosen standard) on one page; fifteen encode entries of three
+// five-digit frames and a standard, the send delays and the decode settings on the other.
+// A view of image rows 576..607 that stores each edit at once; it fills itself from the
+// image when it opens, after Default, when its code box loses the focus and after its own
+// read. Its write sends rows 512..607, the standard tone tables included. Its Timer4
+// serves the signal-file requests that the file-name dialogs leave in Sig_Open_Req and
+// Sig_Save_Req.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "editors/signalling/sig_file.h"
+#include "platform/timer.h"
+
+class Cell_List_Box;
+class Grid;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class Sig_Text_Box;
+class Sig_Transfer;
+class Tone5_Decode_Page;
+
+// A five-tone digit as one character: "0".."9", "A".."F"; a blank above 15; "" below 0.
+QString Digit_To_Char(int value);
+
+class frm_5tone : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frm_5tone(QWidget* parent = nullptr);  // the window's load
+  ~frm_5tone() override;
+
+  QTabBar* TabStrip1;
+  // Standards page.
+  QGroupBox* Frame_std;
+  QLabel* Label_std_name;
+  Cell_List_Box* Combo_stxh;
+  std::array<QLabel*, 16> Label_code;
+  std::array<QLabel*, 16> Label_freq;
+  Grid* MSF_Chann;
+  Cell_List_Box* Combo_edit;
+  // Encode page.
+  QGroupBox* Frame_encode;
+  Grid* MSF_Encode;
+  Sig_Text_Box* Text_Encode;
+  Cell_List_Box* Combo_Encode;
+  QLabel *Label_enc_ys1, *Label_enc_ys2, *Label_enc_ys3, *Label_enc_ys4;
+  Cell_List_Box *Combo_enc_ys1, *Combo_enc_ys2, *Combo_enc_ys3, *Combo_Enc_ys4;
+  QGroupBox *Frame1, *Frame2, *Frame3;
+  QLabel *Label_Decode_HJ, *Label_Decode_Disp, *Label_Decode_Std, *Label_Reset_time;
+  std::array<QCheckBox*, 3> Check_Decode_HJ;
+  std::array<QCheckBox*, 3> Check_Decode_Disp;
+  Cell_List_Box* Combo_Decode_Std;
+  Cell_List_Box* Combo_Dec_Res_Time;
+  // Decode page (never shown).
+  Tone5_Decode_Page* Frame_decode;
+
+  QProgressBar* ProgressBar1;
+  QLabel* Label_tr_count;
+  QPushButton *Command_read, *Command_write, *Command_def, *Command_save, *Command_open, *Command_close;
+  QLabel* Label_PassWord;
+  QLineEdit* Text_PassWord;
+
+  // Fills both grids and the settings of row 607 from the image; hides the progress bar.
+  void Show_5tone();
+  void Show_Std_Freqs();
+
+  // The signal-file poll of Timer4, and the reader and writer it runs.
+  void Timer4_Timer();
+  void Sig_Load_5tone();
+  void Sig_Save_5tone();
+  // What the writer reads of the window.
+  Tone5_View Sig_View() const;
+
+  bool Busy() const;
+  Sig_Transfer& Transfer() { return *transfer_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build_Controls();
+  void Build_Encode_Page();
+  void Set_Size_And_Place();
+  void Place_Pages();
+  void Set_Texts();
+  void Fill_Lists_5tone();
+  void Connect_Handlers();
+  void Tab_Click(int index);
+  void Std_Click();
+  void Std_Cell_Edit();
+  void Encode_Cell_Edit();
+  void Encode_Leave_Cell();
+  void Encode_Row_Clear(int row, int col);
+  void Text_Encode_Change();
+  bool Busy_Refused();
+
+  std::array<Cell_List_Box*, 4> delay_lists_{};
+  QString saved_text_;
+  int edit_row_ = 0, edit_col_ = 0;  // the frame cell Text_Encode was opened over
+  std::unique_ptr<Sig_Transfer> transfer_;
+  Timer timer4_;
+};

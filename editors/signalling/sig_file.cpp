@@ -1,0 +1,145 @@
+#include "editors/signalling/sig_file.h"
+
+#include <charconv>
+
+#include "image/std5_tables.h"
+#include "image/text_helpers.h"
+
+Sig_Table Sig_File_Data{};
+Tone5_Work_Table Tone5_Work{};
+
+namespace {
+
+constexpr int Std_Line = 64;       // lines 64..78: standards, 79: image row 591
+constexpr int Encode_Line = 80;    // E1
+constexpr int Encode2_Line = 96;   // E2
+constexpr int Decode_Line = 112;   // D1
+constexpr int Decode2_Line = 128;  // D2
+constexpr int Entries = 15;
+
+bool Separator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ','; }
+
+// Characters 1..5 of the trimmed text, blank-padded, through the digit rule.
+void Code_To_Work(const std::string& cell, Tone5_Work_Table& work, int row, int first_col) {
+  std::string code = Trimmed(cell);
+  code.resize(5, ' ');
+  for (int i = 0; i < 5; ++i) work[row][first_col + i] = Char_To_Digit(std::string_view(&code[i], 1));
+}
+
+// A call function's number from the first character of its text; 255 for an empty cell.
+int Function_Number(const std::string& cell) {
+  const std::string text = Trimmed(cell);
+  if (text.empty()) return 255;
+  return text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
+}
+
+int Standard_Index(const std::string& cell) {
+  std::string name = cell;
+  return Std5_Name_To_Index(name);
+}
+
+void Copy_Work(const Tone5_Work_Table& work, Sig_Table& data, int first_line) {
+  for (int r = 0; r < 16; ++r) data[first_line + r] = work[r];
+}
+
+}  // namespace
+
+std::string Sig_File_Text(const Sig_Table& data) {
+  std::string text;
+  text.reserve(Sig_Line_Count * Sig_Field_Count * 7);
+  for (const auto& line : data) {
+    for (int v : line) {
+      text += v < 0 ? '-' : ' ';
+      text += std::to_string(v < 0 ? -static_cast<long>(v) : v);
+      text += ' ';
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::optional<Sig_Table> Sig_File_Parse(std::string_view text) {
+  Sig_Table out{};
+  int k = 0;
+  size_t i = 0;
+  while (k < Sig_Line_Count * Sig_Field_Count) {
+    while (i < text.size() && Separator(text[i])) ++i;
+    if (i == text.size()) return std::nullopt;
+    const size_t start = i;
+    while (i < text.size() && !Separator(text[i])) ++i;
+    std::string_view item = text.substr(start, i - start);
+    if (item.front() == '+') item.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+    if (error != std::errc() || end != item.data() + item.size() || value < -32768 || value > 32767)
+      return std::nullopt;
+    out[k / Sig_Field_Count][k % Sig_Field_Count] = value;
+    ++k;
+  }
+  return out;
+}
+
+int Char_To_Digit(std::string_view text) {
+  if (text >= "0" && text <= "9") return static_cast<int>(Truncate(Leading_Number(text)));
+  if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'F') return text[0] - 'A' + 10;
+  return 255;
+}
+
+void Sig_Build_5tone(const Tone5_View& view, Sig_Table& data, Tone5_Work_Table& work) {
+  const Std5_Table<int>* tables[] = {&Std5_Freq_Lo, &Std5_Freq_Hi, &Std5_Div_Lo, &Std5_Div_Hi};
+  for (int t = 0; t < 4; ++t)
+    for (int s = 0; s < 16; ++s)
+      for (int d = 0; d < 16; ++d) data[16 * t + s][d] = (*tables[t])[s][d];
+
+  // The bytes no cell shows keep the image's values, so that a load gives them back.
+  for (int j = 0; j < Entries; ++j) {
+    auto& line = data[Std_Line + j];
+    line = view.region[j];
+    line[0] = static_cast<int>(Floor(Leading_Number(view.standards[j][1]) / 10));
+    line[1] = Char_To_Digit(Trimmed(view.standards[j][2]));
+    line[2] = Char_To_Digit(Trimmed(view.standards[j][3]));
+  }
+  data[Std_Line + 15] = view.region[15];
+
+  for (int j = 0; j < Entries; ++j) {
+    for (int f = 0; f < 3; ++f) Code_To_Work(view.encode[j][f + 1], work, j, 5 * f);
+    work[j][15] = Standard_Index(view.encode[j][4]);
+  }
+  Copy_Work(work, data, Encode_Line);
+  // The line a load puts into image row 607: the encode settings as they stand.
+  data[Encode_Line + 15] = view.region[31];
+
+  for (int j = 0; j < Entries; ++j) Code_To_Work(view.encode[j][4], work, j, 0);
+  for (int i = 0; i < 4; ++i) work[15][i] = view.delay_index[i];
+  Copy_Work(work, data, Encode2_Line);
+
+  for (int j = 0; j < Entries; ++j) {
+    for (int f = 0; f < 3; ++f) Code_To_Work(view.decode[j][2 + 2 * f], work, j, 5 * f);
+    work[j][15] = Standard_Index(view.decode[j][1]);
+  }
+  Copy_Work(work, data, Decode_Line);
+
+  for (int j = 0; j < Entries; ++j) {
+    Code_To_Work(view.decode[j][8], work, j, 0);
+    for (int f = 0; f < 3; ++f) work[j][5 + f] = Function_Number(view.decode[j][3 + 2 * f]);
+    for (int a = 0; a < 6; ++a) work[j][8 + a] = view.actions[j][a];
+  }
+  work[15][0] = view.reset_index;
+  work[15][1] = view.reply ? 1 : 0;
+  work[15][2] = view.reply_on_idle ? 2 : 0;
+  work[15][3] = view.reply_delay_index;
+  Copy_Work(work, data, Decode2_Line);
+}
+
+std::optional<Tone5_Region> Sig_Region_Rows(const Sig_Table& data) {
+  Tone5_Region rows{};
+  for (int r = 0; r < 32; ++r) {
+    for (int f = 0; f < 16; ++f) {
+      int v = data[Std_Line + r][f];
+      if (r < Entries && f == 0) v -= 2;
+      if (v < 0 || v > 255) return std::nullopt;
+      rows[r][f] = v;
+    }
+  }
+  return rows;
+}

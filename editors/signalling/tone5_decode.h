@@ -1,0 +1,62 @@
+#pragma once
+// The five-tone editor's decode page, in the frame Frame_decode: fifteen decode entries of
+// a standard, three frame codes with a call function each and a reply code, and per frame
+// the actions taken when it is decoded. Built with the window but never shown (no tab
+// leads to it); nothing of it reaches the image. Only the signal-file writer reads it.
+
+#include <QGroupBox>
+#include <QString>
+#include <array>
+
+class Cell_List_Box;
+class Grid;
+class QCheckBox;
+class QLabel;
+class Sig_Text_Box;
+
+// Decode actions by entry (0..14) and word (0..5): word 2i holds frame i's display, light,
+// control output and alert-tone bits, word 2i + 1 its group-call positions 1..5. They last
+// for the whole run, across closings of the window.
+using Dec_Action_Table = std::array<std::array<int, 61>, 17>;
+extern Dec_Action_Table Dec_Actions;
+extern int Dec_Entry;
+
+class Tone5_Decode_Page : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit Tone5_Decode_Page(QWidget* parent);
+
+  // Captions and the grid's header in the language of Lang_Chinese.
+  void Set_Texts();
+  // What the page does when its tab is selected.
+  void Page_Selected();
+
+  void Decode_Cell_Edit();
+  void Decode_Row_Clear(int row);
+  void Actions_To_Checks(int entry);
+  void Checks_To_Actions(int entry);
+
+  Grid* MSF_Decode;
+  Cell_List_Box* Combo_Decode;
+  Sig_Text_Box* Text_Decode;
+  QGroupBox* Frame_Dec_xx;
+  QLabel *Label_F1, *Label_F2, *Label_F3;
+  QLabel *Label_Disp, *Label_led, *Label_ctrl, *Label_Tishi, *Label9;
+  std::array<QCheckBox*, 3> Check_Disp, Check_Led, Check_Kz, Check_Ts;
+  std::array<QCheckBox*, 3> Check_zh0, Check_zh1, Check_zh2, Check_zh3, Check_zh4;
+  QCheckBox* Check_Dec_back;
+  QCheckBox* Check_Dec_Bcl;
+  Cell_List_Box* Combo_Dec_Back_Time;
+  QLabel* Label8;
+
+ private:
+  // The nine check-box arrays in bit order: word 2i bits 0..3, then word 2i + 1 bits 0..4.
+  std::array<std::array<QCheckBox*, 3>*, 9> arrays();
+  void Leave_Cell();
+  void Text_Decode_Change();
+  void Double_Click();
+
+  bool setting_checks_ = false;
+  int edit_row_ = 0, edit_col_ = 0;  // the code cell Text_Decode was opened over
+  QString saved_text_;
+};

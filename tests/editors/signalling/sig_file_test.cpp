@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "editors/signalling/sig_file.h"
+#include "image/image_map.h"
+#include "image/std5_tables.h"
+
+namespace {
+
+TEST(Sig_File, NumbersAreWrittenWithASignPlaceAndABlank) {
+  Sig_Table data{};
+  data[0] = {255, 0, 12, -1, 32767, -32768, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  const std::string text = Sig_File_Text(data);
+  EXPECT_EQ(text.substr(0, text.find("\r\n") + 2),
+            " 255  0  12 -1  32767 -32768  7  0  0  0  0  0  0  0  0  1 \r\n");
+  EXPECT_EQ(text.substr(text.size() - 50), std::string(" 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n").substr(0, 50));
+  size_t lines = 0;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 256u);
+}
+
+TEST(Sig_File, ReadsTheNumbersAsOneStream) {
+  Sig_Table data{};
+  for (int l = 0; l < 256; ++l)
+    for (int f = 0; f < 16; ++f) data[l][f] = (l * 16 + f) % 600 - 100;
+  const std::string text = Sig_File_Text(data);
+  EXPECT_EQ(Sig_File_Parse(text), data);
+
+  // Other line breaks, commas, tabs and a plus sign read the same; items past 4096 are ignored.
+  std::string loose;
+  for (int k = 0; k < 4096; ++k) {
+    const int v = data[k / 16][k % 16];
+    loose += (v >= 0 && k % 7 == 0 ? "+" : "") + std::to_string(v) + (k % 5 == 0 ? ",\t" : k % 3 == 0 ? "\n" : " ");
+  }
+  EXPECT_EQ(Sig_File_Parse(loose + " 99 100"), data);
+}
+
+TEST(Sig_File, RefusesTextsThatAreNotSignalFiles) {
+  const std::string good = Sig_File_Text(Sig_Table{});
+  struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"one number short", good.substr(0, good.rfind(" 0 "))},
+      {"a word", "abc " + good},
+      {"a fraction", "1.5 " + good},
+      {"past 16 bits", "32768 " + good},
+      {"below 16 bits", "-32769 " + good},
+      {"a lone sign", "- " + good},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(Sig_File_Parse(c.text)) << c.name;
+}
+
+TEST(Sig_File, DigitRule) {
+  struct {
+    const char* text;
+    int digit;
+  } cases[] = {{"0", 0}, {"9", 9}, {"A", 10}, {"F", 15}, {"a", 255}, {"G", 255}, {" ", 255}, {"", 255}, {"AB", 255}};
+  for (const auto& c : cases) EXPECT_EQ(Char_To_Digit(c.text), c.digit) << c.text;
+}
+
+class Sig_Build : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Image_Program_Start();
+    Tone5_Work = {};
+    for (int r = 0; r < 32; ++r)
+      for (int c = 0; c < 16; ++c) view.region[r][c] = Radio_Image[576 + r][c];
+    // What the standards grid shows of the default image.
+    const char* digits = "0123456789ABCDEF";
+    for (int j = 0; j < 15; ++j)
+      view.standards[j] = {Std5_Index_To_Name(j), std::to_string(20 + 10 * Radio_Image[576 + j][0]),
+                           std::string(1, digits[Radio_Image[576 + j][1]]), std::string(1, digits[Radio_Image[576 + j][2]])};
+    view.standards[0] = {"CCIR1", "100", "A", "E"};
+    view.standards[1] = {"CCIR2", "70", "A", " "};
+    view.encode[0] = {"1", "12345", "1A2B3", "  ", "CCIR1"};
+    view.encode[1] = {"2", "1", "", "", "NONE"};
+    view.delay_index = {20, 21, 22, 0};
+    view.decode[0] = {"", "ZVEI1", "54321", "3.Monitor", "", "", "", "", "ABCDE"};
+    view.actions[0] = {1, 2, 3, 4, 5, 6};
+    view.reset_index = 59;
+    view.reply = true;
+  }
+  Tone5_View view;
+  Sig_Table data{};
+};
+
+TEST_F(Sig_Build, LinesFromTheTablesAndTheView) {
+  Sig_Build_5tone(view, data, Tone5_Work);
+  EXPECT_EQ(data[0][0], Std5_Freq_Lo[0][0]);
+  EXPECT_EQ(data[16][0], Std5_Freq_Hi[0][0]);
+  EXPECT_EQ(data[32][0], 0x8B);
+  EXPECT_EQ(data[48][0], 0x04);
+  EXPECT_EQ(data[63], (std::array<int, 16>{}));
+  EXPECT_EQ(data[64][0], 10) << "100 ms as ms / 10";
+  EXPECT_EQ(data[64][1], 10);
+  EXPECT_EQ(data[64][2], 14);
+  EXPECT_EQ(data[65][2], 255);
+  EXPECT_EQ(data[64][3], Radio_Image[576][3]) << "bytes no cell shows come from the image";
+  EXPECT_EQ(data[79][0], Radio_Image[591][0]);
+  EXPECT_EQ(data[80], (std::array<int, 16>{1, 2, 3, 4, 5, 1, 10, 2, 11, 3, 255, 255, 255, 255, 255, 0}));
+  EXPECT_EQ(data[81][0], 1);
+  EXPECT_EQ(data[81][15], 255);
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(data[95][c], Radio_Image[607][c]) << "line 95 is the settings row";
+  EXPECT_EQ(data[96][0], 12) << "the standard's name through the digit rule";
+  for (int c = 5; c < 16; ++c) EXPECT_EQ(data[96][c], data[80][c]) << "carried over";
+  EXPECT_EQ(data[111], (std::array<int, 16>{20, 21, 22, 0}));
+  EXPECT_EQ(data[112], (std::array<int, 16>{5, 4, 3, 2, 1, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 3}));
+  EXPECT_EQ(data[128], (std::array<int, 16>{10, 11, 12, 13, 14, 3, 255, 255, 1, 2, 3, 4, 5, 6, 255, 3}));
+  EXPECT_EQ(data[143], (std::array<int, 16>{59, 1, 0, -1}));
+}
+
+TEST_F(Sig_Build, ASecondSaveGivesTheSameLines) {
+  Sig_Build_5tone(view, data, Tone5_Work);
+  Sig_Table again = data;
+  Sig_Build_5tone(view, again, Tone5_Work);
+  EXPECT_EQ(again, data);
+}
+
+TEST_F(Sig_Build, RegionRowsGiveBackWhatWasBuilt) {
+  Sig_Build_5tone(view, data, Tone5_Work);
+  const std::optional<Tone5_Region> rows = Sig_Region_Rows(data);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ((*rows)[0][0], 8) << "100 ms is period code 8";
+  EXPECT_EQ((*rows)[1][0], 5);
+  for (int c = 0; c < 16; ++c) EXPECT_EQ((*rows)[31][c], Radio_Image[607][c]) << c;
+
+  for (auto [line, field, value] : {std::tuple{64, 0, 1}, std::tuple{64, 0, 258}, std::tuple{70, 5, 256},
+                                    std::tuple{95, 15, -1}}) {
+    Sig_Table bad = data;
+    bad[line][field] = value;
+    EXPECT_FALSE(Sig_Region_Rows(bad)) << line << ":" << field << " = " << value;
+  }
+  Sig_Table edge = data;
+  edge[64][0] = 257;
+  edge[95][15] = 255;
+  edge[96][0] = -5;  // past the lines a load applies
+  EXPECT_TRUE(Sig_Region_Rows(edge));
+}
+
+}  // namespace
