@@ -103,9 +103,7 @@ Area_Frame::Area_Frame(Side side, QWidget* parent) : QGroupBox(parent), side_(si
       control = Text_Freq;
     } else {
       auto* list = new Cell_List_Box(this);
-      list->setMaxVisibleItems(20);
-      // Pick-only: typed keys never reach the text.
-      list->set_key_filter([](int) { return 0; });
+      Make_Pick_Only(list);
       control = list;
       switch (row.role) {
         case Role::Txp: Combo_txp = list; break;

@@ -143,6 +143,10 @@ frm_option::frm_option(QWidget* parent) : QWidget(parent), engine_(Profile_frm_o
   setObjectName(QStringLiteral("frm_option"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  // The places in twips were laid out for a small dialog font.
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
   Build_Controls();
   Transfer_Callbacks();
   On_Window_Activate(this, [this] { Show_Option(); });
@@ -182,8 +186,7 @@ void frm_option::Build_Controls() {
         control = new Option_Text_Box(frame);
       } else {
         auto* list = new Cell_List_Box(frame);
-        list->setMaxVisibleItems(20);
-        list->set_key_filter([](int) { return 0; });  // pick-only
+        Make_Pick_Only(list);
         control = list;
       }
       control->setObjectName(name);

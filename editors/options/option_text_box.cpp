@@ -1,6 +1,7 @@
 #include "editors/options/option_text_box.h"
 
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <utility>
 
 Option_Text_Box::Option_Text_Box(QWidget* parent) : Cell_Text_Box(parent) {
@@ -27,4 +28,13 @@ void Option_Text_Box::focusOutEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   if (muted_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
   emit lost_focus();
+}
+
+void Make_Pick_Only(Cell_List_Box* list) {
+  list->setMaxVisibleItems(20);
+  list->set_key_filter([](int) { return 0; });
+  QLineEdit* edit = list->lineEdit();
+  const auto to_start = [edit] { edit->setCursorPosition(0); };
+  QObject::connect(edit, &QLineEdit::textChanged, edit, to_start);
+  QObject::connect(list, &Cell_List_Box::clicked, edit, to_start);
 }

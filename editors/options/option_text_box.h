@@ -1,4 +1,6 @@
 #pragma once
+// The option editor's controls over the grid's in-place editors.
+//
 // The text box of the option editor: a key filter (from the grid's in-place box), a Change
 // event that runs on every edit and on every setting by the program, even to the same
 // text, and a LostFocus event when the focus moves to another control.
@@ -27,3 +29,7 @@ class Option_Text_Box : public Cell_Text_Box {
   bool muted_ = false;
   bool has_focus_ = false;
 };
+
+// Makes a list pick-only (typed keys never reach its text) and keeps the start of a long
+// item in view.
+void Make_Pick_Only(Cell_List_Box* list);
