@@ -38,6 +38,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget* parent)
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setGeometry(Twips_Geometry(120, 240, 5775, 495));
   ProgressBar1->setRange(0, 100);
+  ProgressBar1->setTextVisible(false);
   ProgressBar1->setValue(0);
   Label_tr_count = new QLabel(this);
   Label_tr_count->setGeometry(Twips_Geometry(120, 840, 5775, 375));
