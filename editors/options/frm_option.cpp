@@ -237,15 +237,22 @@ void frm_option::Build_Controls() {
   Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
   Label_tr_count->setGeometry(Twips_Rect(7800, 8040, 2415, 255));
 
-  const std::pair<QPushButton**, int> buttons[] = {{&Command_read, 840},  {&Command_Write, 2400},
-                                                   {&Command_def, 4080},  {&Command_save, 5760},
-                                                   {&Command_open, 7440}, {&Command_close, 9120}};
-  const char* names[] = {"Command_read", "Command_Write", "Command_def", "Command_save", "Command_open", "Command_close"};
-  for (int i = 0; i < 6; ++i) {
+  struct Button_Place {
+    QPushButton* frm_option::*member;
+    const char* name;
+    int left;
+    int width;
+  };
+  const Button_Place buttons[] = {
+      {&frm_option::Command_read, "Command_read", 840, 735},   {&frm_option::Command_Write, "Command_Write", 2400, 855},
+      {&frm_option::Command_def, "Command_def", 4080, 855},    {&frm_option::Command_save, "Command_save", 5760, 855},
+      {&frm_option::Command_open, "Command_open", 7440, 855},  {&frm_option::Command_close, "Command_close", 9120, 855},
+  };
+  for (const Button_Place& place : buttons) {
     auto* button = new QPushButton(this);
-    button->setObjectName(QString::fromLatin1(names[i]));
-    button->setGeometry(Twips_Rect(buttons[i].second, 8520, i == 0 ? 735 : 855, 495));
-    *buttons[i].first = button;
+    button->setObjectName(QString::fromLatin1(place.name));
+    button->setGeometry(Twips_Rect(place.left, 8520, place.width, 495));
+    this->*place.member = button;
   }
   Label_PassWord = new QLabel(this);
   Label_PassWord->setObjectName(QStringLiteral("Label_PassWord"));

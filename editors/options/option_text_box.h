@@ -1,9 +1,9 @@
 #pragma once
-// The option editor's controls over the grid's in-place editors.
+// The option editor's text box and lists, built on the grid's in-place editors.
 //
-// The text box of the option editor: a key filter (from the grid's in-place box), a Change
-// event that runs on every edit and on every setting by the program, even to the same
-// text, and a LostFocus event when the focus moves to another control.
+// The text box has a key filter, a Change event that runs on every edit and on every
+// setting by the program, even to the same text, and a LostFocus event when the focus
+// moves to another control.
 
 #include "platform/grid.h"
 
