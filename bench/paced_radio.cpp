@@ -46,9 +46,12 @@ void Paced_Radio::run() {
   const Steady::time_point since = Steady::now();
   std::deque<Timed_Byte> to_radio, to_program;
   int64_t in_free_ns = 0, out_free_ns = 0;  // each direction is busy until then
+  // A reply starts when the command's last byte has crossed, not when this thread got round
+  // to it: its own wake-up delays must not count against the program.
+  int64_t crossed_ns = 0;
   radio_.set_output([&](const std::vector<uint8_t>& bytes) {
     for (uint8_t b : bytes) {
-      out_free_ns = std::max(out_free_ns, Now_Ns(since)) + byte_ns_;
+      out_free_ns = std::max(out_free_ns, crossed_ns) + byte_ns_;
       to_program.push_back({out_free_ns, b});
     }
   });
@@ -72,6 +75,7 @@ void Paced_Radio::run() {
     }
     while (!to_radio.empty() && to_radio.front().due_ns <= now) {
       const uint8_t b = to_radio.front().byte;
+      crossed_ns = to_radio.front().due_ns;
       to_radio.pop_front();
       ++to_radio_;
       clock_.advance(now / 1'000'000 - clock_.now_ms());
