@@ -56,7 +56,6 @@ const char* const Pair_Texts[] = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
                                   "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
 
 int Byte(int row, int col) { return Radio_Image[row][col]; }
-int Word(int row, int col) { return Byte(row, col) + 256 * Byte(row, col + 1); }
 
 void Select_Clamped(Cell_List_Box* list, int k, int last) { list->set_list_index(k > last ? last : k); }
 
@@ -108,7 +107,11 @@ frm_2tone::frm_2tone(QWidget* parent) : QWidget(parent) {
   Show_2tone();
 }
 
-frm_2tone::~frm_2tone() = default;
+// The controls outlive the window's own members while they are destroyed: no edit handler
+// may run by then.
+frm_2tone::~frm_2tone() {
+  for (Sig_Text_Box* box : findChildren<Sig_Text_Box*>()) box->blockSignals(true);
+}
 
 bool frm_2tone::Busy() const { return transfer_->Busy(); }
 

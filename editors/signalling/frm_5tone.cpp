@@ -128,7 +128,11 @@ frm_5tone::frm_5tone(QWidget* parent) : QWidget(parent) {
   timer4_.start(Poll_Ms);
 }
 
-frm_5tone::~frm_5tone() = default;
+// The controls outlive the window's own members while they are destroyed: no edit handler
+// may run by then.
+frm_5tone::~frm_5tone() {
+  for (Sig_Text_Box* box : findChildren<Sig_Text_Box*>()) box->blockSignals(true);
+}
 
 bool frm_5tone::Busy() const { return transfer_->Busy(); }
 

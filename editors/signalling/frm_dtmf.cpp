@@ -115,7 +115,11 @@ frm_dtmf::frm_dtmf(QWidget* parent) : QWidget(parent) {
   On_Window_Activate(this, [this] { Show_dtmf(); });
 }
 
-frm_dtmf::~frm_dtmf() = default;
+// The controls outlive the window's own members while they are destroyed: no edit handler
+// may run by then.
+frm_dtmf::~frm_dtmf() {
+  for (Sig_Text_Box* box : findChildren<Sig_Text_Box*>()) box->blockSignals(true);
+}
 
 bool frm_dtmf::Busy() const { return transfer_->Busy(); }
 
@@ -409,6 +413,15 @@ void frm_dtmf::Command_close_Click() {
   close();
   Close_Window(QStringLiteral("Form_open_menu"));
   Close_Window(QStringLiteral("Form_save_menu"));
+}
+
+void frm_dtmf::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A fixed single border: the size the load gave stays.
+  if (!fixed_) {
+    fixed_ = true;
+    Window_Frame(this)->setFixedSize(Window_Frame(this)->size());
+  }
 }
 
 void frm_dtmf::closeEvent(QCloseEvent* event) {

@@ -83,6 +83,7 @@ class frm_dtmf : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct Code_Box {
@@ -103,4 +104,5 @@ class frm_dtmf : public QWidget {
 
   std::vector<Code_Box> code_boxes_;
   std::unique_ptr<Sig_Transfer> transfer_;
+  bool fixed_ = false;
 };

@@ -144,7 +144,9 @@ TEST_F(Two_Tone, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentEntry) {
               c.bytes)
         << c.typed;
     EXPECT_EQ(shown().size(), c.refused ? 1u : 0u) << c.typed;
-    if (c.refused) EXPECT_TRUE(form->Text_B->hasFocus()) << c.typed;
+    if (c.refused) {
+      EXPECT_TRUE(form->Text_B->hasFocus()) << c.typed;
+    }
   }
   // Typing stops at seven characters; Backspace never passes.
   form->Text_A->clear();

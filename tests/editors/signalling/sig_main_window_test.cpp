@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "editors/signalling/frm_2tone.h"
+#include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/frm_dtmf.h"
 #include "editors/signalling/sig_controls.h"
 #include "platform/screen_size.h"
@@ -13,7 +15,9 @@ namespace {
 using Sig_Windows = Sig_Fixture;
 
 std::map<QString, std::function<QWidget*()>> Editors() {
-  return {{"frm_dtmf", [] { return new frm_dtmf; }}};
+  return {{"frm_dtmf", [] { return new frm_dtmf; }},
+          {"frm_2tone", [] { return new frm_2tone; }},
+          {"frm_5tone", [] { return new frm_5tone; }}};
 }
 
 TEST_F(Sig_Windows, DtmfKeyReplacesTheChannelEditorAndRefreshesOnActivation) {
@@ -51,6 +55,38 @@ TEST_F(Sig_Windows, DtmfButtonsOpenTheImageDialogsAndClose) {
   Delete_Closed_Windows();
   EXPECT_EQ(Find_Window("frm_dtmf"), nullptr);
   EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Sig_Windows, ToneEditorsOpenFromTheMenuAndRefreshOnlyWhenTheyMust) {
+  Sig_Main_Window main(Editors());
+  main.window->Sig_2tone->trigger();
+  main.window->Sig_5tone->trigger();
+  auto* two = qobject_cast<frm_2tone*>(Find_Window("frm_2tone"));
+  auto* five = qobject_cast<frm_5tone*>(Find_Window("frm_5tone"));
+  ASSERT_NE(two, nullptr);
+  ASSERT_NE(five, nullptr);
+  EXPECT_NEAR(Window_Frame(two)->width(), Twips_To_Pixels(int(main.window->Width() / 1.2)), 1);
+  EXPECT_NEAR(Window_Frame(five)->height(), Twips_To_Pixels(int(main.window->Height() / 1.25)), 1);
+
+  // Activation shows nothing new: the tone editors refresh at their own points only.
+  Radio_Image[720][0] = 0xE8;
+  Radio_Image[720][1] = 0x03;
+  Radio_Image[592][15] = 3;
+  main.Activate("frm_2tone");
+  main.Activate("frm_5tone");
+  EXPECT_EQ(two->MSF_Encode->cell_text(1, 1), "1981.0");
+  EXPECT_EQ(five->MSF_Encode->cell_text(1, 4), "CCIR1");
+  QTest::mouseClick(two->Command_def, Qt::LeftButton);
+  EXPECT_EQ(two->MSF_Encode->cell_text(1, 1), "1981.0") << "Default rebuilt the region";
+
+  // Closed, the five-tone editor no longer serves the signal-file requests.
+  QTest::mouseClick(five->Command_close, Qt::LeftButton);
+  Delete_Closed_Windows();
+  EXPECT_EQ(Find_Window("frm_5tone"), nullptr);
+  Sig_Save_Req = -1;
+  clock.advance(1000);
+  EXPECT_EQ(Sig_Save_Req, -1);
+  Sig_Save_Req = 0;
 }
 
 }  // namespace
