@@ -8,6 +8,9 @@
 #include "editors/channels/fm_editor.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/options/frm_option.h"
+#include "editors/signalling/frm_2tone.h"
+#include "editors/signalling/frm_5tone.h"
+#include "editors/signalling/frm_dtmf.h"
 #include "editors/tuning/frm_adj_txp.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
@@ -30,9 +33,9 @@ const Catalogue_Row Window_Table[] = {
     {"frm_chann", Window_Kind::Child, []() -> QWidget* { return new frm_chann; }},
     {"frm_FM", Window_Kind::Child, []() -> QWidget* { return new frm_FM; }},
     {"frm_option", Window_Kind::Child, []() -> QWidget* { return new frm_option; }},
-    {"frm_dtmf", Window_Kind::Child, nullptr},
-    {"frm_2tone", Window_Kind::Child, nullptr},
-    {"frm_5tone", Window_Kind::Child, nullptr},
+    {"frm_dtmf", Window_Kind::Child, []() -> QWidget* { return new frm_dtmf; }},
+    {"frm_2tone", Window_Kind::Child, []() -> QWidget* { return new frm_2tone; }},
+    {"frm_5tone", Window_Kind::Child, []() -> QWidget* { return new frm_5tone; }},
     {"frm_Adj_Txp", Window_Kind::Child, []() -> QWidget* { return new frm_Adj_Txp; }},
     {"Form_Comm_Read", Window_Kind::Child, []() -> QWidget* { return new Form_Comm_Read; }},
     {"Form_Comm_Write", Window_Kind::Child, []() -> QWidget* { return new Form_Comm_Write; }},
