@@ -221,6 +221,10 @@ void frm_2tone::Set_Texts() {
   Label_PassWord->setText(Caption_PassWord.text());
   MSF_Encode->set_format_string(Format_Encode.text());
   MSF_Decode->set_format_string(Format_Decode.text());
+  // The response columns must take the longest response name.
+  int widest = 0;
+  for (const QString& response : Resp_Text) widest = std::max(widest, MSF_Decode->fontMetrics().horizontalAdvance(response));
+  for (int col : {2, 5, 8, 11}) MSF_Decode->set_col_width(col, std::max(MSF_Decode->col_width(col), widest + 12));
 }
 
 void frm_2tone::Fill_Lists() {

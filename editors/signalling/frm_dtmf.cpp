@@ -124,7 +124,7 @@ frm_dtmf::~frm_dtmf() {
 bool frm_dtmf::Busy() const { return transfer_->Busy(); }
 
 void frm_dtmf::Build_Controls() {
-  resize(Twips_To_Pixels(12015), Twips_To_Pixels(6900));
+  resize(Twips_To_Pixels(13695), Twips_To_Pixels(6900));
   Frame_Encode = new QGroupBox(this);
   Frame_Encode->setGeometry(Design_Rect(120, 120, 5415, 4695));
   Label_encode_xh = new QLabel(Frame_Encode);
@@ -158,40 +158,40 @@ void frm_dtmf::Build_Controls() {
   Check_TX->setGeometry(Design_Rect(240, 780, 2175, 300));
 
   Frame_Decode = new QGroupBox(this);
-  Frame_Decode->setGeometry(Design_Rect(5760, 120, 6015, 4695));
+  Frame_Decode->setGeometry(Design_Rect(5760, 120, 7695, 4695));
   Frame_Ctrl = new QGroupBox(Frame_Decode);
-  Frame_Ctrl->setGeometry(Design_Rect(120, 240, 5775, 1695));
+  Frame_Ctrl->setGeometry(Design_Rect(120, 240, 7455, 1695));
   Check_Ctrl_En = new QCheckBox(Frame_Ctrl);
-  Check_Ctrl_En->setGeometry(Design_Rect(120, 270, 5535, 300));
+  Check_Ctrl_En->setGeometry(Design_Rect(120, 270, 7215, 300));
   Label_xcjtyyybkj_2 = new QLabel(Frame_Ctrl);
-  Label_xcjtyyybkj_2->setGeometry(Design_Rect(2280, 600, 3435, 255));
+  Label_xcjtyyybkj_2->setGeometry(Design_Rect(2760, 600, 4575, 255));
   Label_xcjtyyybkj_1 = new QLabel(Frame_Ctrl);
-  Label_xcjtyyybkj_1->setGeometry(Design_Rect(2280, 840, 3435, 255));
+  Label_xcjtyyybkj_1->setGeometry(Design_Rect(2760, 840, 4575, 255));
   Label_PID = new QLabel(Frame_Ctrl);
-  Label_PID->setGeometry(Design_Rect(60, 1110, 1215, 255));
+  Label_PID->setGeometry(Design_Rect(60, 1110, 1575, 255));
   Label_PID->setAlignment(Qt::AlignCenter);
   Text_MID = new Sig_Text_Box(Frame_Ctrl);
-  Text_MID->setGeometry(Design_Rect(1320, 1080, 855, 285));
+  Text_MID->setGeometry(Design_Rect(1680, 1080, 855, 285));
   Text_MID->setAlignment(Qt::AlignCenter);
   Label_SID = new QLabel(Frame_Ctrl);
-  Label_SID->setGeometry(Design_Rect(60, 1410, 1215, 255));
+  Label_SID->setGeometry(Design_Rect(60, 1410, 1575, 255));
   Label_SID->setAlignment(Qt::AlignCenter);
   Text_SID = new Sig_Text_Box(Frame_Ctrl);
-  Text_SID->setGeometry(Design_Rect(1320, 1380, 855, 285));
+  Text_SID->setGeometry(Design_Rect(1680, 1380, 855, 285));
   Text_SID->setAlignment(Qt::AlignCenter);
   for (int k = 0; k < 5; ++k) {
     Check_M[k] = new QCheckBox(Frame_Ctrl);
-    Check_M[k]->setGeometry(Design_Rect(2640 + 660 * k, 1110, 300, 255));
+    Check_M[k]->setGeometry(Design_Rect(3240 + 840 * k, 1110, 300, 255));
     Check_S[k] = new QCheckBox(Frame_Ctrl);
-    Check_S[k]->setGeometry(Design_Rect(2640 + 660 * k, 1410, 300, 255));
+    Check_S[k]->setGeometry(Design_Rect(3240 + 840 * k, 1410, 300, 255));
   }
 
   Frame_jm = new QGroupBox(Frame_Decode);
-  Frame_jm->setGeometry(Design_Rect(120, 2040, 5775, 1455));
+  Frame_jm->setGeometry(Design_Rect(120, 2040, 7455, 1455));
   QLabel** labels[] = {&Label_xc, &Label_jt, &Label_bj, &Label_yy, &Label_yb, &Label_kj};
   Sig_Text_Box** boxes[] = {&Text_XC, &Text_JT, &Text_BJ, &Text_YY, &Text_YB, &Text_KJ};
   for (int i = 0; i < 6; ++i) {
-    const int x = i % 2 == 0 ? 120 : 2940, y = 240 + 420 * (i / 2);
+    const int x = i % 2 == 0 ? 120 : 3840, y = 240 + 420 * (i / 2);
     *labels[i] = new QLabel(Frame_jm);
     (*labels[i])->setGeometry(Design_Rect(x, y + 15, 1095, 255));
     *boxes[i] = new Sig_Text_Box(Frame_jm);
@@ -204,18 +204,18 @@ void frm_dtmf::Build_Controls() {
   Combo_Dec_qh = Make_Pick_List(Frame_Decode);
   Combo_Dec_qh->setGeometry(Design_Rect(1500, 3630, 975, 315));
   Label_Reset_Time = new QLabel(Frame_Decode);
-  Label_Reset_Time->setGeometry(Design_Rect(2640, 3660, 1935, 255));
+  Label_Reset_Time->setGeometry(Design_Rect(3360, 3660, 2535, 255));
   Combo_Dec_Res_Time = Make_Pick_List(Frame_Decode);
-  Combo_Dec_Res_Time->setGeometry(Design_Rect(4620, 3630, 1215, 315));
+  Combo_Dec_Res_Time->setGeometry(Design_Rect(6000, 3630, 1215, 315));
   Label_Dec_Space_Code = new QLabel(Frame_Decode);
   Label_Dec_Space_Code->setGeometry(Design_Rect(120, 4140, 1335, 255));
   Combo_Dec_Space_Code = Make_Pick_List(Frame_Decode);
   Combo_Dec_Space_Code->setGeometry(Design_Rect(1500, 4110, 975, 315));
   Label_Rece_End_ProcDelay = new QLabel(Frame_Decode);
-  Label_Rece_End_ProcDelay->setGeometry(Design_Rect(2640, 4080, 1935, 375));
+  Label_Rece_End_ProcDelay->setGeometry(Design_Rect(3360, 4080, 2535, 375));
   Label_Rece_End_ProcDelay->setWordWrap(true);
   Combo_Dec_Proc_Ys = Make_Pick_List(Frame_Decode);
-  Combo_Dec_Proc_Ys->setGeometry(Design_Rect(4620, 4110, 1215, 315));
+  Combo_Dec_Proc_Ys->setGeometry(Design_Rect(6000, 4110, 1215, 315));
 
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setGeometry(Design_Rect(120, 5040, 7935, 375));
