@@ -62,6 +62,25 @@ TEST_F(Two_Tone, OpensOnTheEncodePageShowingTheImage) {
   EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(Two_Tone, ChineseTexts) {
+  Lang_Chinese = 1;
+  Lang_Text_Load();
+  Open();
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("2 TONE 编解码参数编辑"));
+  EXPECT_EQ(form->Frame_Dec_xx->title(), QString::fromUtf8(" 1 解码信息两音频率"));
+  EXPECT_EQ(form->MSF_Decode->cell_text(0, 2), QString::fromUtf8("   响 应 方 式  "));
+  EXPECT_EQ(form->MSF_Decode->cell_text(1, 2), QString::fromUtf8("1.提醒"));
+  form->TabStrip1->setCurrentIndex(1);
+  Click_Cell(form->MSF_Decode, 4, 0);
+  EXPECT_EQ(form->Frame_Dec_xx->title(), QString::fromUtf8("4 解码信息两音频率"));
+  Focus(form->Text_A);
+  form->Text_A->setText("5");
+  Focus(form->Text_B);
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0].text, QString::fromUtf8("频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"));
+  EXPECT_EQ(shown()[0].title, QString::fromUtf8("操作提示"));
+}
+
 TEST_F(Two_Tone, DisplayRules) {
   Lang_Chinese = 1;
   Lang_Text_Load();

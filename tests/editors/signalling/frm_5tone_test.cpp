@@ -513,3 +513,19 @@ TEST_F(Five_Tone_Decode, ActionsFollowTheBoxesOfTheCurrentEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Five_Tone, ChineseTextsOfTheToneEditors) {
+  Lang_Chinese = 1;
+  Lang_Text_Load();
+  frm_5tone five;
+  EXPECT_EQ(five.windowTitle(), QString::fromUtf8("5音信令编解码参数编辑"));
+  EXPECT_EQ(five.TabStrip1->tabText(1), QString::fromUtf8("编解码"));
+  EXPECT_EQ(five.MSF_Chann->cell_text(0, 0), QString::fromUtf8(" 5 TONE 标准"));
+  EXPECT_EQ(five.Check_Decode_Disp[2]->text(), QString::fromUtf8("第 3 帧"));
+  EXPECT_EQ(five.Frame_decode->Frame_Dec_xx->title(), QString::fromUtf8(" 1 信息码各组编码成功解码后执行操作  "));
+  EXPECT_EQ(five.Label_PassWord->text(), QString::fromUtf8("读写密码"));
+}
+
+}  // namespace
