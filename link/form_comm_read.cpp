@@ -99,6 +99,8 @@ void Form_Comm_Read::showEvent(QShowEvent* event) {
   if (const auto main = Mdi_Parent_Size(this)) {
     const int width = main->width / 3, height = main->height / 3;
     Set_Window_Rect(this, (main->width - width) / 2, (main->height - height) / 3, width, height);
+    // A fixed single border: the user cannot resize the window.
+    Window_Frame(this)->setFixedSize(Window_Frame(this)->size());
   }
 }
 

@@ -51,6 +51,7 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   ASSERT_NE(read, nullptr);
   EXPECT_NEAR(Window_Frame(read)->width(), Twips_To_Pixels(main.Width() / 3), 1);
   EXPECT_NEAR(Window_Frame(read)->height(), Twips_To_Pixels(main.Height() / 3), 1);
+  EXPECT_EQ(Window_Frame(read)->minimumSize(), Window_Frame(read)->maximumSize()) << "a fixed border";
   read->Text_PassWord->setText("246810");
   read->Command_read->click();
   ASSERT_TRUE(Wait_For([&] { return !boxes.boxes().empty(); }, 60000));
