@@ -75,5 +75,12 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
     for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Image[r][c]) << r << ":" << c;
   EXPECT_EQ(radio.memory[784 * 16], static_cast<uint8_t>(784 * 16 * 31 + (784 * 16 >> 9)));
 
+  // The password dialog stands at a quarter of the main window's inner area.
+  main.PC_PassWord->trigger();
+  QWidget* password = Find_Window("Form_Write_PassWord");
+  ASSERT_NE(password, nullptr);
+  EXPECT_NEAR(Window_Frame(password)->width(), Twips_To_Pixels(main.ScaleWidth() / 4), 1);
+  EXPECT_NEAR(Window_Frame(password)->height(), Twips_To_Pixels(main.ScaleHeight() / 3), 1);
+
   for (auto& row : Radio_Image) row.fill(255);
 }
