@@ -1,9 +1,16 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/serial_pipe.h"
+#include "platform/serial_port.h"
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // No test may reach the machine's own serial ports: until a test installs its own line,
+  // every port number maps to no device.
+  Pipe_Backend no_devices;
+  Use_Serial no_ports(no_devices, [](int) { return QString(); });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
