@@ -26,8 +26,6 @@ const Bilingual Label_Data_Block{" Data Block", " 数据块"};
 const Bilingual Text_Read_Done{"Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！"};
 const Bilingual Label_Read_Done{"Read Data is Ok ！", "数据读出正常 ！"};
 
-const QString PassWord_Preset = QStringLiteral("580417");
-
 constexpr int Read_Count = 200;
 constexpr int Replies = Read_Count + 1;  // rows 1 to 201 of Rx_Block
 constexpr int First_Row = 2, Last_Row = 198;  // addresses 0x0000 to 0x313F
@@ -63,7 +61,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget* parent)
   Label_PassWord = new QLabel(this);
   Label_PassWord->setGeometry(Twips_Geometry(960, 2640, 1695, 255));
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Text_PassWord = new QLineEdit(PassWord_Preset, this);
+  Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Geometry(2760, 2640, 855, 315));
   Text_PassWord->setEchoMode(QLineEdit::Password);
   Text_PassWord->setAlignment(Qt::AlignCenter);

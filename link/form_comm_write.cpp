@@ -27,8 +27,6 @@ const Bilingual Label_Data_Block{"  Data Block", "  数据块"};
 const Bilingual Text_Write_Done{"Complete Written the data to transceiver.", "向对讲机写入数据完毕 ！"};
 const Bilingual Label_Write_Done{"Data Writed ！", "参数写入完毕 ！"};
 
-const QString PassWord_Preset = QStringLiteral("729063");
-
 constexpr int Write_Count = 784;  // image rows 0 to 783
 
 }  // namespace
@@ -51,7 +49,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget* parent)
   Label_PassWord = new QLabel(this);
   Label_PassWord->setGeometry(Twips_Geometry(1680, 2400, 1095, 255));
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Text_PassWord = new QLineEdit(PassWord_Preset, this);
+  Text_PassWord = new QLineEdit(Write_PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Geometry(3000, 2400, 975, 315));
   Text_PassWord->setEchoMode(QLineEdit::Password);
   Text_PassWord->setAlignment(Qt::AlignCenter);

@@ -35,3 +35,8 @@ inline constexpr Bilingual Text_Fault_Label{"Communication fault.", "与对讲�
 // The failure text in the main window's status bar.
 inline constexpr Bilingual Text_Fault_Panel{"Communication fault.", "联机故障 ！"};
 inline constexpr Bilingual Text_Stat_Label{"Stat:", "状态:"};
+
+// Preset texts of the password boxes. They are not typed passwords (only an edit fills
+// Input_PassWord), but they look like one, so they live in a setting rather than in the code.
+QString PassWord_Preset();        // the read dialog's and the editors' boxes
+QString Write_PassWord_Preset();  // the write dialog's box

@@ -48,8 +48,6 @@ const Bilingual Label_Read_Done{"Read Channel Data is Ok ！", "信道数据读�
 const Bilingual Text_Write_Done{"Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！"};
 const Bilingual Label_Write_Done{"Channel Data Writed ！", "信道数据写入完毕 ！"};
 
-const QString PassWord_Preset = QStringLiteral("580417");
-
 // Places and sizes in twips, as the window was designed.
 constexpr int Design_Width = 15330, Design_Height = 8610;
 constexpr int Button_Left = 960, Button_Step = 1440, Button_Width = 855, Button_Height = 495;
@@ -96,7 +94,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   Label_PassWord = new QLabel(this);
   Label_PassWord->setGeometry(Twips_Rect(10920, 7800, 1095, 255));
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Text_PassWord = new QLineEdit(PassWord_Preset, this);
+  Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Rect(12240, 7800, 855, 285));
   Text_PassWord->setEchoMode(QLineEdit::Password);
   Text_PassWord->setAlignment(Qt::AlignCenter);

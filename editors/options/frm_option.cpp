@@ -39,8 +39,6 @@ const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "�
 const Bilingual Text_Write_Done{"Complete writing optional parameters to the transceiver.", "向对讲机写入可选参数完毕 ！"};
 const Bilingual Text_Write_Label{"Complete writing optional parameters ", "可选参数写入完毕 ！"};
 
-const QString PassWord_Preset = QStringLiteral("580417");
-
 constexpr int Option_Base_High = 0x0E, Option_Base_Low = 0x00;
 constexpr int Option_Read_Count = 8;    // 64-byte blocks 0x0E00..0x0FC0, rows 224..255
 constexpr int Option_Write_Count = 32;  // 16-byte frames 0x0E00..0x0FF0
@@ -257,7 +255,7 @@ void frm_option::Build_Controls() {
   Label_PassWord = new QLabel(this);
   Label_PassWord->setObjectName(QStringLiteral("Label_PassWord"));
   Label_PassWord->setGeometry(Twips_Rect(10560, 8640, 1095, 255));
-  Text_PassWord = new QLineEdit(PassWord_Preset, this);
+  Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setObjectName(QStringLiteral("Text_PassWord"));
   Text_PassWord->setGeometry(Twips_Rect(11760, 8640, 855, 285));
   Text_PassWord->setEchoMode(QLineEdit::Password);

@@ -14,7 +14,7 @@ void Sig_Prompt(const Bilingual& text, QWidget* parent) {
 void Sig_Busy_Box(QWidget* parent) { Sig_Prompt(Text_Busy, parent); }
 
 QLineEdit* Make_PassWord_Box(QWidget* parent) {
-  auto* box = new QLineEdit(QStringLiteral("580417"), parent);
+  auto* box = new QLineEdit(PassWord_Preset(), parent);
   box->setEchoMode(QLineEdit::Password);
   box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
   box->setAlignment(Qt::AlignCenter);

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/serial_pipe.h"
@@ -11,6 +13,9 @@ int main(int argc, char** argv) {
   // every port number maps to no device.
   Pipe_Backend no_devices;
   Use_Serial no_ports(no_devices, [](int) { return QString(); });
+  // Nor the settings of the user who runs them.
+  QTemporaryDir settings_home;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_home.path());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
