@@ -153,9 +153,10 @@ TEST(Timer, UsesTheInstalledClockAndTheRealOneOtherwise) {
     ++ticks;
     timer.stop();
   });
-  timer.start(5);
+  // Measured from before the start, so a busy machine cannot make the wait look short.
   QElapsedTimer waited;
   waited.start();
+  timer.start(5);
   while (ticks == 0 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_EQ(ticks, 1);
   EXPECT_GE(waited.elapsed(), 4);
