@@ -10,13 +10,22 @@ Box_Recorder::Box_Recorder() : previous_(active_recorder) { active_recorder = th
 
 Box_Recorder::~Box_Recorder() { active_recorder = previous_; }
 
-void Warning_Box(const QString& text, const QString& title, QWidget* parent) {
+void Show_Box(const QString& text, const QString& title, QWidget* parent, Box_Icon icon) {
   if (active_recorder) {
     Box_Recorder* recorder = active_recorder;
-    recorder->boxes_.push_back({text, title});
+    recorder->boxes_.push_back({text, title, icon});
     if (recorder->hook_) recorder->hook_(recorder->boxes_.back());
     return;
   }
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+  QMessageBox box(icon == Box_Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title, text,
+                  QMessageBox::Ok, parent);
   box.exec();
+}
+
+void Warning_Box(const QString& text, const QString& title, QWidget* parent) {
+  Show_Box(text, title, parent, Box_Icon::Warning);
+}
+
+void Information_Box(const QString& text, const QString& title, QWidget* parent) {
+  Show_Box(text, title, parent, Box_Icon::Information);
 }

@@ -11,10 +11,15 @@ class QWidget;
 // Shows the box and returns when it is closed (a nested event loop runs meanwhile,
 // so timers and serial events still fire).
 void Warning_Box(const QString& text, const QString& title, QWidget* parent = nullptr);
+// The same with the information icon, for the few notices that are not warnings.
+void Information_Box(const QString& text, const QString& title, QWidget* parent = nullptr);
+
+enum class Box_Icon { Warning, Information };
 
 struct Shown_Box {
   QString text;
   QString title;
+  Box_Icon icon = Box_Icon::Warning;
 };
 
 // While a recorder is installed, Warning_Box stores the box and returns at once,
@@ -31,7 +36,7 @@ class Box_Recorder {
   void on_show(std::function<void(const Shown_Box&)> hook) { hook_ = std::move(hook); }
 
  private:
-  friend void Warning_Box(const QString&, const QString&, QWidget*);
+  friend void Show_Box(const QString&, const QString&, QWidget*, Box_Icon);
   std::vector<Shown_Box> boxes_;
   std::function<void(const Shown_Box&)> hook_;
   Box_Recorder* previous_;

@@ -298,7 +298,7 @@ void Adj_Pages::Begin_Fill() { ++fill_depth_; }
 void Adj_Pages::End_Fill() {
   if (--fill_depth_ > 0) return;
   const std::vector<QString> messages = std::exchange(gathered_, {});
-  for (const QString& message : messages) Warning_Box(message, U8(Message_Title), host_.form);
+  for (const QString& message : messages) Information_Box(message, U8(Message_Title), host_.form);
 }
 
 // ---- Box handling ----
@@ -319,7 +319,7 @@ void Adj_Pages::Refuse(Box_Array& array, int index, int row) {
   if (fill_depth_ > 0) {
     if (std::find(gathered_.begin(), gathered_.end(), message) == gathered_.end()) gathered_.push_back(message);
   } else {
-    Warning_Box(message, U8(Message_Title), host_.form);
+    Information_Box(message, U8(Message_Title), host_.form);
   }
   QLineEdit* box = array.boxes[index];
   if (box->isVisible()) box->setFocus();

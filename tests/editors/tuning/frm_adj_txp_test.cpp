@@ -371,6 +371,7 @@ TEST_F(FrmAdjTxp, FillingMeetsOutOfRangeSquelchValuesAndPutsTheDefaultsBack) {
   EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(" 输入数字范围为 0 - 100 ！"));
   EXPECT_EQ(boxes.boxes()[1].text, QString::fromUtf8(" 输入数字范围为 0 - 10 ！"));
   EXPECT_EQ(boxes.boxes()[0].title, Title_Chinese);
+  EXPECT_EQ(boxes.boxes()[0].icon, Box_Icon::Information);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.Text_Freq_L[0]->text(), " 130");
 }
