@@ -26,6 +26,12 @@ inline constexpr Bilingual Text_Busy{"Read-write operating with transceiver .",
                                      "正在与对讲机进行读写操作 ！"};
 inline constexpr Bilingual Text_Close_Refused{"Read-write operating，don't close the window. ,",
                                               "正在进行读写操作,请勿关窗口 ！,"};
+// The editors' own close (title-bar box, or Close in some editors) while their transfer runs:
+// one blank less than the Close button's refusal above.
+inline constexpr Bilingual Text_Unload_Busy{"Read-write operating，don't close the window.,",
+                                            "正在进行读写操作,请勿关窗口 ！,"};
+inline constexpr Bilingual Text_Clear_Refused{"Read-write operating，don't clear operate .,",
+                                              "正在进行读写操作,请勿进行清除操作 ！,"};
 inline constexpr Bilingual Text_Connecting{"Connecting with transceiver. ", "正在与对讲机联络 ！"};
 inline constexpr Bilingual Text_PassWord_Error{"PassWord Error, Reading Stop",
                                                "读写数据命令字错误，禁止读出"};

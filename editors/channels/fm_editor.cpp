@@ -32,10 +32,6 @@ const Bilingual Caption_PassWord{"PassWord", "读写密码"};
 
 const Bilingual Text_Over_Range{"Over the range of receive frequency .", "接收频率超出范围 ！"};
 const Bilingual Text_Name_Max{"The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！"};
-const Bilingual Text_Clear_Refused{"Read-write operating，don't clear operate .,",
-                                   "正在进行读写操作,请勿进行清除操作 ！,"};
-// The close box warns with one blank less than the Close button.
-const Bilingual Text_Unload_Busy{"Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,"};
 const Bilingual Text_Read_Done_Label{"Read FM Radio parameters in gear. ", " FM 收音机参数读出正常 ！"};
 const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"};
 const Bilingual Text_Write_Done{"Complete Written FM parameters to the transceiver.", "向对讲机写入参数完毕 ！"};

@@ -38,10 +38,6 @@ const Bilingual Grid_Format{
     "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^信道带宽"
     "|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^可选信令|^静音方式|^扰频|信 道 名 称"};
 
-// The close box and the end of the program warn with one blank less than the Close button.
-const Bilingual Text_Unload_Busy{"Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,"};
-const Bilingual Text_Clear_Refused{"Read-write operating，don't clear operate .,",
-                                   "正在进行读写操作,请勿进行清除操作 ！,"};
 
 const Bilingual Text_Read_Done{"Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！"};
 const Bilingual Label_Read_Done{"Read Channel Data is Ok ！", "信道数据读出正常 ！"};

@@ -27,7 +27,6 @@ namespace {
 const Bilingual Caption{"Optional Features", "可选参数编辑"};
 
 // The Close button and the close box warn with this text; other windows have a blank more.
-const Bilingual Text_Close_Busy{"Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,"};
 const Bilingual Text_Ani_Length{"ANI ID code length is 3 to 5 digit.", "身份码长度为 3 - 5 位 ！"};
 const Bilingual Text_Ani_Range{" Available ANI ID code from 00000 to 99999. ", " 身份码的有效数字为 00000 - 99999 "};
 const Bilingual Text_Reading{"Reading ", "正在读取 "};
@@ -402,7 +401,7 @@ void frm_option::Command_save_Click() {
 
 void frm_option::Command_close_Click() {
   if (Busy_Read() || Busy_Write()) {
-    Prompt(Text_Close_Busy, Title_Operate_prompt, this);
+    Prompt(Text_Unload_Busy, Title_Operate_prompt, this);
     return;
   }
   engine_.close_port();
@@ -414,7 +413,7 @@ void frm_option::Command_close_Click() {
 
 void frm_option::closeEvent(QCloseEvent* event) {
   // Warned, not refused: the session ends with the window.
-  if (Busy_Read() || Busy_Write()) Prompt(Text_Close_Busy, Title_Operate_prompt, this);
+  if (Busy_Read() || Busy_Write()) Prompt(Text_Unload_Busy, Title_Operate_prompt, this);
   closing_ = true;
   Frame_A->Window_Closing();
   Frame_B->Window_Closing();

@@ -19,10 +19,6 @@ inline constexpr Bilingual Caption_Close{"Close", "关  闭"};
 // The two-tone and five-tone editors leave the form's Chinese caption in place.
 inline constexpr Bilingual Caption_PassWord{"PassWord", "读写密码"};
 
-// The DTMF editor's title-bar close while its transfer runs (one blank less than the
-// link's own close refusal).
-inline constexpr Bilingual Text_Unload_Busy{"Read-write operating，don't close the window.,",
-                                            "正在进行读写操作,请勿关窗口 ！,"};
 // The range and code-length boxes carry a stray double quote in their English title.
 inline constexpr Bilingual Title_Operate_Prompt_Quote{"Operate Prompt\"", "操作提示"};
 

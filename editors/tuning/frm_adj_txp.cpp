@@ -55,8 +55,6 @@ const Bilingual Text_High_Below_Low{
     "Receive frequency of lower limit can't more than receive frequency of upper limit.",
     "上限频率不可小于该频段下限频率"};
 
-// Without the blank before the comma that the link's own close refusal has.
-const Bilingual Text_Close_Busy{"Read-write operating，don't close the window.,", "正在进行读写操作,请勿关窗口 ！,"};
 
 const Bilingual Label_Reading{"Reading ", "正在读取 "};
 const Bilingual Label_Data_Block{" Data Block", " 数据块"};
@@ -425,7 +423,7 @@ void frm_Adj_Txp::Command_def_Click() {
 
 void frm_Adj_Txp::Command_close_Click() {
   if (Busy()) {
-    Prompt(Text_Close_Busy, Title_Operate_prompt, this);
+    Prompt(Text_Unload_Busy, Title_Operate_prompt, this);
     return;
   }
   link_->stop();
