@@ -26,7 +26,6 @@ namespace {
 
 const Bilingual Caption{"Optional Features", "可选参数编辑"};
 
-// The Close button and the close box warn with this text; other windows have a blank more.
 const Bilingual Text_Ani_Length{"ANI ID code length is 3 to 5 digit.", "身份码长度为 3 - 5 位 ！"};
 const Bilingual Text_Ani_Range{" Available ANI ID code from 00000 to 99999. ", " 身份码的有效数字为 00000 - 99999 "};
 const Bilingual Text_Reading{"Reading ", "正在读取 "};
