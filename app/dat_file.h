@@ -7,42 +7,30 @@
 #include <string>
 #include <string_view>
 
+#include "image/number_file.h"
 #include "image/shared_tables.h"
 
 // The exact text of the file for an image (columns 0..15 of every row).
 std::string Dat_Text(const Image_Table& image);
 
-// Reads the items of a .dat text chunk by chunk, so that a file is read as a stream and
-// no more of it than needed. Items end at blanks, CR, LF and commas; a comma that does
-// not follow an item ends an empty one. Of every group of 19 items the first three are
-// skipped unexamined; the other 16 must each be a whole number 0..255, optionally signed,
-// of at most Max_Item characters. Rows are written into `target` as they are read, so
-// the caller passes a scratch table and copies it on Complete only.
-class Dat_Reader {
+// Reads the items of a .dat text chunk by chunk (see Number_Reader). Items end at blanks,
+// CR, LF and commas; a comma that does not follow an item ends an empty one. Of every group
+// of 19 items the first three are skipped unexamined; the other 16 must each be a whole
+// number 0..255, optionally signed, of at most Max_Item characters. Rows are written into
+// `target` as they are read, so the caller passes a scratch table and copies it on Complete
+// only. Complete comes as soon as the 16th byte of row 1024 is read; the rest of the chunk
+// and any later chunk are ignored.
+class Dat_Reader : public Number_Reader {
  public:
-  enum class State { Reading, Complete, Invalid };
   static constexpr int Max_Item = 32;
 
-  explicit Dat_Reader(Image_Table& target) : target_(target) {}
-
-  // Returns Complete as soon as the 16th byte of row 1024 is read; the rest of the
-  // chunk and any later chunk are ignored.
-  State feed(std::string_view chunk);
-  // The input has ended: a last item without a separator still counts.
-  State finish();
-  State state() const { return state_; }
+  explicit Dat_Reader(Image_Table& target);
 
  private:
-  void end_item();
-  void take_item(std::string_view item);
+  bool examined(long index) const override;
+  bool take(long index, std::string_view item) override;
 
   Image_Table& target_;
-  State state_ = State::Reading;
-  long items_ = 0;             // items taken so far
-  bool in_item_ = false;
-  bool after_item_ = false;    // only separators since the last item ended
-  bool comma_taken_ = false;   // the separators since then held a comma
-  std::string item_;           // the data item being read (skipped items are not kept)
 };
 
 // The whole text at once; true when all 1025 rows were read and valid. On false
