@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "image/number_file.h"
 #include "image/shared_tables.h"
 
 inline constexpr int Adj_File_Rows = 32;
@@ -16,35 +17,23 @@ inline constexpr int Adj_File_Numbers = Adj_File_Rows * Adj_File_Cols;
 // The exact text of the file for a table (rows 0..31, columns 0..15).
 std::string Adj_File_Text(const Adj_Table& table);
 
-// Reads the numbers of a tuning file chunk by chunk, without regard to the lines: each item
-// ends at a blank, a comma, CR or LF; a comma that follows an item (blanks and line ends
-// may stand between) belongs to its end, another one ends an empty item. Every item must
-// be a whole number 0..255 (each cell is one radio byte), optionally signed, of at most
-// Max_Item characters. Number k goes to row k / 16, column k % 16 of `target`, so the caller
-// passes a scratch table and keeps it only on Complete. After the 512th number the rest of
-// the input is not read.
-class Adj_Reader {
+// Reads the numbers of a tuning file chunk by chunk (see Number_Reader), without regard to
+// the lines: each item ends at a blank, a comma, CR or LF; a comma that follows an item
+// (blanks and line ends may stand between) belongs to its end, another one ends an empty
+// item. Every item must be a whole number 0..255 (each cell is one radio byte), optionally
+// signed, of at most Max_Item characters. Number k goes to row k / 16, column k % 16 of
+// `target`, so the caller passes a scratch table and keeps it only on Complete. After the
+// 512th number the rest of the input is not read.
+class Adj_Reader : public Number_Reader {
  public:
-  enum class State { Reading, Complete, Invalid };
   static constexpr int Max_Item = 32;
 
-  explicit Adj_Reader(Adj_Table& target) : target_(target) {}
-
-  State feed(std::string_view chunk);
-  // The input has ended: a last number without a separator still counts.
-  State finish();
-  State state() const { return state_; }
+  explicit Adj_Reader(Adj_Table& target);
 
  private:
-  void end_item();
-  void take_item(std::string_view item);
+  bool take(long index, std::string_view item) override;
 
   Adj_Table& target_;
-  State state_ = State::Reading;
-  int numbers_ = 0;
-  bool in_item_ = false;
-  bool comma_taken_ = true;  // nothing before the first item may end with a comma
-  std::string item_;
 };
 
 // The whole text at once; true when 512 valid numbers were read. On false `target` may
