@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -24,6 +22,7 @@
 #include "image/signal_regions.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
+#include "platform/file_bytes.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
@@ -93,12 +92,13 @@ bool Hex_Key(int key) {
 // The numbers of a signal file, or nothing when it is missing, is no regular file, is
 // too large or does not hold 4096 whole numbers.
 std::optional<Sig_Table> Read_Sig_File(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || info.size() > Sig_File_Max_Bytes) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray text = file.read(Sig_File_Max_Bytes + 1);
-  return Sig_File_Parse(std::string_view(text.constData(), size_t(text.size())));
+  Sig_Table data{};
+  Sig_Reader reader(data);
+  const bool read = Read_Regular_File(
+      path, [&](std::string_view chunk) { return reader.feed(chunk) == Sig_Reader::State::Reading; },
+      Sig_File_Max_Bytes);
+  if (!read || reader.finish() != Sig_Reader::State::Complete) return std::nullopt;
+  return data;
 }
 
 void Sig_Box(const Bilingual& text, QWidget* parent) { Warning_Box(text.text(), Title_Operate_Prompt.text(), parent); }
@@ -585,10 +585,7 @@ void frm_5tone::Sig_Save_5tone() {
     Sig_File_Data = *existing;
   }
   Sig_Build_5tone(Sig_View(), Sig_File_Data, Tone5_Work);
-  const std::string text = Sig_File_Text(Sig_File_Data);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-      !file.commit()) {
+  if (!Save_File_Bytes(path, Sig_File_Text(Sig_File_Data))) {
     Sig_Box(Text_Sig_Not_Saved, this);
     return;
   }

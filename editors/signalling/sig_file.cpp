@@ -17,7 +17,8 @@ constexpr int Decode_Line = 112;   // D1
 constexpr int Decode2_Line = 128;  // D2
 constexpr int Entries = 15;
 
-bool Separator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ','; }
+// Tabs and commas are plain separators here, and an item may be of any length.
+constexpr Number_Syntax Sig_Syntax{.tab_separates = true, .comma_ends_empty_item = false, .max_item = 0};
 
 // Characters 1..5 of the trimmed text, blank-padded, through the digit rule.
 void Code_To_Work(const std::string& cell, Tone5_Work_Table& work, int row, int first_col) {
@@ -48,34 +49,29 @@ std::string Sig_File_Text(const Sig_Table& data) {
   std::string text;
   text.reserve(Sig_Line_Count * Sig_Field_Count * 7);
   for (const auto& line : data) {
-    for (int v : line) {
-      text += v < 0 ? '-' : ' ';
-      text += std::to_string(v < 0 ? -static_cast<long>(v) : v);
-      text += ' ';
-    }
-    text += "\r\n";
+    for (int v : line) Put_Number(text, v);
+    text += Number_Line_End;
   }
   return text;
 }
 
+Sig_Reader::Sig_Reader(Sig_Table& target)
+    : Number_Reader(Sig_Syntax, long{Sig_Line_Count} * Sig_Field_Count), target_(target) {}
+
+bool Sig_Reader::take(long index, std::string_view item) {
+  if (!item.empty() && item.front() == '+') item.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+  if (error != std::errc() || end != item.data() + item.size() || value < -32768 || value > 32767) return false;
+  target_[index / Sig_Field_Count][index % Sig_Field_Count] = value;
+  return true;
+}
+
 std::optional<Sig_Table> Sig_File_Parse(std::string_view text) {
   Sig_Table out{};
-  int k = 0;
-  size_t i = 0;
-  while (k < Sig_Line_Count * Sig_Field_Count) {
-    while (i < text.size() && Separator(text[i])) ++i;
-    if (i == text.size()) return std::nullopt;
-    const size_t start = i;
-    while (i < text.size() && !Separator(text[i])) ++i;
-    std::string_view item = text.substr(start, i - start);
-    if (item.front() == '+') item.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
-    if (error != std::errc() || end != item.data() + item.size() || value < -32768 || value > 32767)
-      return std::nullopt;
-    out[k / Sig_Field_Count][k % Sig_Field_Count] = value;
-    ++k;
-  }
+  Sig_Reader reader(out);
+  reader.feed(text);
+  if (reader.finish() != Sig_Reader::State::Complete) return std::nullopt;
   return out;
 }
 

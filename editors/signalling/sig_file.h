@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "image/number_file.h"
+
 inline constexpr int Sig_Line_Count = 256;
 inline constexpr int Sig_Field_Count = 16;
 using Sig_Table = std::array<std::array<int, Sig_Field_Count>, Sig_Line_Count>;
@@ -29,9 +31,23 @@ extern Tone5_Work_Table Tone5_Work;
 // Every number as a sign place (blank or "-"), its digits and one blank; CR LF after each line.
 std::string Sig_File_Text(const Sig_Table& data);
 
-// The first 4096 numbers of a text, in order, however the lines are broken. Items end at
-// blanks, tabs, line ends and commas. Nothing when fewer than 4096 items come, or when an
-// item is not a whole number from -32768 to 32767.
+// Reads the first 4096 numbers of a signal file chunk by chunk (see Number_Reader), in order,
+// however the lines are broken. Items end at blanks, tabs, line ends and commas, and may be
+// of any length; each must be a whole number from -32768 to 32767. Number k goes to line
+// k / 16, field k % 16 of `target`, so the caller passes a scratch table and keeps it only on
+// Complete. After the 4096th number the rest of the input is not read.
+class Sig_Reader : public Number_Reader {
+ public:
+  explicit Sig_Reader(Sig_Table& target);
+
+ private:
+  bool take(long index, std::string_view item) override;
+
+  Sig_Table& target_;
+};
+
+// The first 4096 numbers of a whole text, as Sig_Reader reads them. Nothing when fewer than
+// 4096 items come, or when an item is not a number it takes.
 std::optional<Sig_Table> Sig_File_Parse(std::string_view text);
 
 // "0".."9" (and texts that sort between them) give their value; exactly "A".."F" give
