@@ -271,6 +271,11 @@ void frm_Adj_Txp::Build_Other_Page() {
   Set_Rect(Label10[3], 3120, 360, 960, 255);
   Text_Super_PassWord = new QLineEdit(Frame4);
   Set_Rect(Text_Super_PassWord, 4200, 330, 1215, 315);
+  // A preset no code ever shows as (six blanks show as one), so the first Adj_Show always
+  // changes both boxes and stores their codes back, whatever the cells hold.
+  const QString preset(Adj_Code_Length, QLatin1Char(' '));
+  Text_user_PassWord->setText(preset);
+  Text_Super_PassWord->setText(preset);
   Frame4->hide();
 }
 

@@ -328,6 +328,17 @@ TEST_F(FrmAdjTxp, TheHiddenCodeBoxesShowAndStoreTheirRow) {
   for (int c = 0; c < 12; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], after[c]) << c;
 }
 
+// Codes with no display character show as the empty text; the load's first fill must
+// still store what the boxes show, as it does for any other code.
+TEST_F(FrmAdjTxp, TheLoadStoresTheCodesBackEvenWhenTheyShowNothing) {
+  for (int c = 0; c < 16; ++c) Adj_Data[Adj_Code_Row][c] = 255;
+  frm_Adj_Txp& w = Open();
+  EXPECT_EQ(w.Text_user_PassWord->text(), "");
+  EXPECT_EQ(w.Text_Super_PassWord->text(), "");
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], 32) << c;
+  for (int c = 12; c < 16; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], 255) << c;
+}
+
 TEST_F(FrmAdjTxp, DefaultRestoresTheWholeTable) {
   frm_Adj_Txp& w = Open();
   w.ProgressBar1->show();
@@ -536,6 +547,16 @@ TEST_F(FrmAdjTxp, WriteSendsTheBandLimitRowsOnly) {
     expected.insert(expected.end(), 16, static_cast<uint8_t>(24 + k));
     EXPECT_EQ(frames[k], expected) << k;
   }
+  // On the wire: the head, then each frame led by the 0x06 of the answer before it, the
+  // first by the one that acknowledges the identification record; nothing else.
+  Bytes sent;
+  for (const auto& b : radio.host_bytes) sent.push_back(b.byte);
+  Bytes wire(Link_Head.begin(), Link_Head.end());
+  for (int k = 0; k < 4; ++k) {
+    wire.insert(wire.end(), {0x06, 0x58, 0x3D, static_cast<uint8_t>(0x80 + 16 * k), 0x10});
+    wire.insert(wire.end(), 16, static_cast<uint8_t>(24 + k));
+  }
+  EXPECT_EQ(sent, wire);
   for (int a = 0x3C00; a < 0x3E00; ++a) {
     const bool band_rows = a >= 0x3D80 && a < 0x3DC0;
     ASSERT_EQ(radio.memory[a], band_rows ? 24 + (a - 0x3D80) / 16 : 0xAA) << std::hex << a;
