@@ -96,7 +96,13 @@ void Chann_Cell_Editor::On_Leave_Cell() {
   if (pending) {
     const bool text_box = Cur_Col == Col_Rx_Freq || Cur_Col == Col_Tx_Freq || Cur_Col == Col_Name;
     const QString now = text_box ? Text_Edit->text() : Combo_edit->text();
-    if (now != open_.text) Commit(Cur_Col);
+    if (now != open_.text) {
+      Commit(Cur_Col);
+    } else if (Cur_Col == Col_Rx_Freq || Cur_Col == Col_Tx_Freq) {
+      // Nothing is stored, so what Enter filled into the row (the transmit cell, the
+      // transmit tone) must not stay on show: the row shows the image again.
+      Chann_Row_Refresh(*MSF_Chann, Cur_Row);
+    }
   }
   Close_Editors();
 }

@@ -400,6 +400,32 @@ TEST_F(ChannEdit, AnUnchangedCellIsNotStoredAgain) {
   Leave();
   EXPECT_EQ(Radio_Image, before);
   EXPECT_EQ(cell(1, Col_Tx_Freq), "160.00000");
+
+  // Enter on an unchanged receive frequency stores nothing, so the grid must not show what
+  // Enter filled in: a channel without transmit frequency keeps showing none, and a reset
+  // receive text that equals the stored one keeps the transmit tone shown.
+  for (int b = 4; b <= 7; ++b) Radio_Image[1][b] = 0xFF;
+  form->Form_Activate();
+  const Image_Table without_tx = Radio_Image;
+  Click(2, Col_Rx_Freq);
+  Enter();
+  Leave();
+  EXPECT_EQ(Radio_Image, without_tx);
+  EXPECT_EQ(cell(2, Col_Tx_Freq), "");
+
+  Click(1, Col_Rx_Freq);
+  Clear_Text();
+  Type("1000");
+  Leave();  // now 136.00000
+  const Image_Table reset = Radio_Image;
+  const QString tone = cell(1, Col_Tx_Tone);
+  Click(1, Col_Rx_Freq);
+  Clear_Text();
+  Type("1000");
+  Enter();
+  Leave();
+  EXPECT_EQ(Radio_Image, reset);
+  EXPECT_EQ(cell(1, Col_Tx_Tone), tone);
 }
 
 TEST_F(ChannEdit, ActivationCommitsATypedCell) {
