@@ -64,6 +64,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget* parent)
   Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Geometry(2760, 2640, 855, 315));
   Text_PassWord->setEchoMode(QLineEdit::Password);
+  Text_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
   Text_PassWord->setAlignment(Qt::AlignCenter);
 
   // Fixed single border, no minimise or maximise box.

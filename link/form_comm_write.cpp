@@ -52,6 +52,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget* parent)
   Text_PassWord = new QLineEdit(Write_PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Geometry(3000, 2400, 975, 315));
   Text_PassWord->setEchoMode(QLineEdit::Password);
+  Text_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
   Text_PassWord->setAlignment(Qt::AlignCenter);
 
   // Fixed single border, no minimise or maximise box.

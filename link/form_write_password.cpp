@@ -73,6 +73,7 @@ Form_Write_PassWord::Form_Write_PassWord(QWidget* parent)
     auto* b = new QLineEdit(this);
     b->setGeometry(Twips_Geometry(2160, top, 1215, 285));
     b->setEchoMode(QLineEdit::Password);
+    b->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
     b->setAlignment(Qt::AlignCenter);
     b->installEventFilter(this);
     return b;

@@ -53,6 +53,7 @@ TEST_F(Form_Comm_Read_Test, LoadSetsTheTexts) {
   EXPECT_EQ(form->Label_PassWord->text(), "PassWord");
   EXPECT_EQ(form->Text_PassWord->text(), "580417");
   EXPECT_EQ(form->Text_PassWord->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(form->Text_PassWord->displayText(), "******") << "each character shows as '*'";
   EXPECT_EQ(Input_PassWord[0], 32) << "the preset text is not a typed password";
   EXPECT_TRUE(Label().isEmpty());
 

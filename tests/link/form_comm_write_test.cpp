@@ -53,6 +53,7 @@ TEST_F(Form_Comm_Write_Test, LoadSetsTheTexts) {
   EXPECT_EQ(form->Label_PassWord->text(), "PassWord");
   EXPECT_EQ(form->Text_PassWord->text(), "729063");
   EXPECT_EQ(form->Text_PassWord->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(form->Text_PassWord->displayText(), "******") << "each character shows as '*'";
 
   Lang_Chinese = 1;
   Form_Comm_Write chinese;

@@ -67,6 +67,9 @@ TEST_F(Form_Write_PassWord_Test, LoadSetsTheTextsAndEmptyBoxes) {
   for (QLineEdit* box : {form->Text_Old_PassWord, form->Text_New_Password_1, form->Text_New_PassWord_2}) {
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    box->setText("abc");
+    EXPECT_EQ(box->displayText(), "***") << "each character shows as '*'";
+    box->clear();
   }
   EXPECT_EQ(std::vector<int>(form->Old_PassWord.begin(), form->Old_PassWord.begin() + 6), std::vector<int>(6, 32));
   EXPECT_FALSE(form->Timer4.running());
