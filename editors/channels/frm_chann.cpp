@@ -93,6 +93,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Rect(12240, 7800, 855, 285));
   Text_PassWord->setEchoMode(QLineEdit::Password);
+  Text_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
   Text_PassWord->setAlignment(Qt::AlignCenter);
   Label_chann = new QLabel(this);
   Label_chann->setGeometry(Twips_Rect(0, 6240, 12735, 375));

@@ -152,6 +152,7 @@ TEST_F(FrmChann, ReopenedItShowsTheImageAndThePresetPassword) {
   form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->Text_PassWord->text(), "580417");
+  EXPECT_EQ(form->Text_PassWord->displayText(), "******") << "each character shows as '*'";
   EXPECT_EQ(form->MSF_Chann->cell_text(31, Col_Band), "VHF/UHF ");
   EXPECT_EQ(Input_PassWord[0], '9');  // the table keeps the last edit
 }
