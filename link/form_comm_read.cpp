@@ -13,6 +13,7 @@
 #include "link/protocol.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "platform/password_box.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget* parent)
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Geometry(2760, 2640, 855, 315));
-  Text_PassWord->setEchoMode(QLineEdit::Password);
-  Text_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+  Show_As_Stars(Text_PassWord);
   Text_PassWord->setAlignment(Qt::AlignCenter);
 
   // Fixed single border, no minimise or maximise box.

@@ -14,6 +14,7 @@
 #include "link/protocol.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "platform/password_box.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget* parent)
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text_PassWord = new QLineEdit(Write_PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Geometry(3000, 2400, 975, 315));
-  Text_PassWord->setEchoMode(QLineEdit::Password);
-  Text_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+  Show_As_Stars(Text_PassWord);
   Text_PassWord->setAlignment(Qt::AlignCenter);
 
   // Fixed single border, no minimise or maximise box.

@@ -16,6 +16,7 @@
 #include "link/protocol.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "platform/password_box.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ Form_Write_PassWord::Form_Write_PassWord(QWidget* parent)
   const auto box = [this](int top) {
     auto* b = new QLineEdit(this);
     b->setGeometry(Twips_Geometry(2160, top, 1215, 285));
-    b->setEchoMode(QLineEdit::Password);
-    b->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+    Show_As_Stars(b);
     b->setAlignment(Qt::AlignCenter);
     b->installEventFilter(this);
     return b;

@@ -15,6 +15,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/password_box.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent), engine_(Profile_frm_FM, {}, t
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text_PassWord = new QLineEdit(this);
   Text_PassWord->setGeometry(Twips_Rect(5280, 6600, 855, 285));
-  Text_PassWord->setEchoMode(QLineEdit::Password);
+  Show_As_Stars(Text_PassWord);
 
   connect(MSF_Chann, &Grid::clicked, this, &frm_FM::FM_Cell_Edit);
   connect(MSF_Chann, &Grid::leave_cell, this, &frm_FM::MSF_Chann_LeaveCell);

@@ -20,6 +20,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/password_box.h"
 
 namespace {
 
@@ -92,8 +93,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setGeometry(Twips_Rect(12240, 7800, 855, 285));
-  Text_PassWord->setEchoMode(QLineEdit::Password);
-  Text_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+  Show_As_Stars(Text_PassWord);
   Text_PassWord->setAlignment(Qt::AlignCenter);
   Label_chann = new QLabel(this);
   Label_chann->setGeometry(Twips_Rect(0, 6240, 12735, 375));

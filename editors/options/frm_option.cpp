@@ -21,6 +21,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/password_box.h"
 
 namespace {
 
@@ -256,8 +257,7 @@ void frm_option::Build_Controls() {
   Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setObjectName(QStringLiteral("Text_PassWord"));
   Text_PassWord->setGeometry(Twips_Rect(11760, 8640, 855, 285));
-  Text_PassWord->setEchoMode(QLineEdit::Password);
-  Text_PassWord->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+  Show_As_Stars(Text_PassWord);
   Text_PassWord->setAlignment(Qt::AlignCenter);
   // The preset text is not a typed password: only an edit fills the shared table.
   connect(Text_PassWord, &QLineEdit::textChanged, this, [](const QString& text) { PassWord_Box_Change(text); });

@@ -6,6 +6,7 @@
 #include "link/protocol.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/password_box.h"
 
 void Sig_Prompt(const Bilingual& text, QWidget* parent) {
   Warning_Box(text.text(), Title_Operate_prompt.text(), parent);
@@ -15,8 +16,7 @@ void Sig_Busy_Box(QWidget* parent) { Sig_Prompt(Text_Busy, parent); }
 
 QLineEdit* Make_PassWord_Box(QWidget* parent) {
   auto* box = new QLineEdit(PassWord_Preset(), parent);
-  box->setEchoMode(QLineEdit::Password);
-  box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+  Show_As_Stars(box);
   box->setAlignment(Qt::AlignCenter);
   // The preset text is not a typed password: only an edit reaches the shared table.
   QObject::connect(box, &QLineEdit::textChanged, box, [](const QString& text) { PassWord_Box_Change(text); });

@@ -396,6 +396,7 @@ TEST_F(FmEditor, PortAndPasswordFailuresStopWithTheirBoxes) {
 
   // The typed second password opens the radio.
   QTest::keyClicks(form->Text_PassWord, " 654321 ");
+  EXPECT_EQ(form->Text_PassWord->displayText(), "********") << "each character shows as '*'";
   boxes.clear();
   Press(form->Command_read);
   Run_To_End();
