@@ -3,45 +3,22 @@
 // on its own port, and copies 0x0000 to 0x313F into image rows 0 to 787 once the last block
 // is in. A read that fails or is cut short leaves every byte of the image as it was.
 
-#include <QWidget>
+#include "link/transfer_dialog.h"
 
-#include "link/link_engine.h"
-
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-
-class Form_Comm_Read : public QWidget {
+class Form_Comm_Read : public Transfer_Dialog {
   Q_OBJECT
  public:
   explicit Form_Comm_Read(QWidget* parent = nullptr);  // the window's load
   ~Form_Comm_Read() override;
 
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
   QPushButton* Command_read;
-  QPushButton* Command_Cancel;
-  QPushButton* Command_Help;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
 
   void Command_read_Click();
-  void Command_Cancel_Click();
-
-  Link_Engine& Engine() { return engine_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Read_Step(int block_no);
   void Read_Done();
   void Read_Failed();
-
-  Link_Engine engine_;
-  bool placed_ = false;
 };
 
 // Rows 2 to 198 of Rx_Block into image rows 0 to 787, each block's 64 data bytes from 4
