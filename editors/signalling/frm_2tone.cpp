@@ -52,6 +52,9 @@ constexpr Bilingual Format_Decode{
     "|^解码4|^   响 应 方 式  |^提示"};
 constexpr Bilingual Text_Range{"Frequency range 300Hz to 3000Hz", "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"};
 
+constexpr Sig_Foot_Layout Foot_Layout{
+    {120, 6960, 7935, 375}, {8280, 7020, 4500, 255}, 7560, {11520, 7680, 1035, 255}, {12600, 7650, 855, 285}};
+
 const char* const Pair_Texts[] = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
                                   "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
 
@@ -158,20 +161,7 @@ void frm_2tone::Build_Controls() {
   Combo_Dec_Res_Time = Make_Pick_List(Frame_decode);
   Combo_Dec_Res_Time->setGeometry(Design_Rect(10200, 5160, 1335, 315));
 
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setGeometry(Design_Rect(120, 6960, 7935, 375));
-  ProgressBar1->setRange(0, 100);
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setGeometry(Design_Rect(8280, 7020, 4500, 255));
-  QPushButton** buttons[] = {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close};
-  for (int i = 0; i < 6; ++i) {
-    *buttons[i] = new QPushButton(this);
-    (*buttons[i])->setGeometry(Design_Rect(1320 + 1680 * i, 7560, 855, 495));
-  }
-  Label_PassWord = new QLabel(this);
-  Label_PassWord->setGeometry(Design_Rect(11520, 7680, 1035, 255));
-  Text_PassWord = Make_PassWord_Box(this);
-  Text_PassWord->setGeometry(Design_Rect(12600, 7650, 855, 285));
+  Build_Sig_Foot(this, Foot(), Foot_Layout);
 }
 
 void frm_2tone::Set_Size_And_Place() {
@@ -279,35 +269,16 @@ void frm_2tone::Connect_Handlers() {
     connect(box, &Sig_Text_Box::lost_focus, this, [this, t] { Tone_Box_Lost_Focus(t); });
   }
 
-  connect(Command_read, &QPushButton::clicked, this, [this] { transfer_->Command_read_Click(); });
-  connect(Command_write, &QPushButton::clicked, this, [this] { transfer_->Command_write_Click(); });
-  connect(Command_def, &QPushButton::clicked, this, [this] {
-    if (Busy_Refused()) return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
+  Connect_Sig_Buttons(this, *transfer_, Foot(), [this] {
+    transfer_->Clear_Progress();
     Tone2_Default_Load();
     Show_2tone();
   });
-  connect(Command_open, &QPushButton::clicked, this, [this] {
-    if (!Busy_Refused()) Show_Window(QStringLiteral("Form_open_chann"));
-  });
-  connect(Command_save, &QPushButton::clicked, this, [this] {
-    if (!Busy_Refused()) Show_Window(QStringLiteral("Form_save_chann"));
-  });
-  connect(Command_close, &QPushButton::clicked, this, [this] {
-    if (Busy_Refused()) return;
-    transfer_->Stop();
-    close();
-    Close_Window(QStringLiteral("Form_open_menu"));
-    Close_Window(QStringLiteral("Form_save_menu"));
-  });
 }
 
-bool frm_2tone::Busy_Refused() {
-  if (!Busy()) return false;
-  Sig_Busy_Box(this);
-  return true;
+Sig_Foot frm_2tone::Foot() {
+  return {ProgressBar1,  Label_tr_count, Command_read,   Command_write,  Command_def,
+          Command_save,  Command_open,   Command_close,  Label_PassWord, Text_PassWord};
 }
 
 void frm_2tone::Show_2tone() {

@@ -21,6 +21,7 @@ class QPushButton;
 class QTabBar;
 class Sig_Text_Box;
 class Sig_Transfer;
+struct Sig_Foot;
 
 // The display rules of the grids and boxes; a value a rule maps to "" stays as it is.
 QString Tone2_Encode_Text(int low, int high);  // 300..3000 Hz as "1981.0", else ""
@@ -83,7 +84,7 @@ class frm_2tone : public QWidget {
   void Decode_Leave_Cell();
   void Tone_Box_Lost_Focus(int t);
   void Select_Entry(int row);
-  bool Busy_Refused();
+  Sig_Foot Foot();
 
   std::array<Sig_Text_Box*, 4> tone_boxes_{};
   int dec_entry_ = 0;

@@ -37,6 +37,8 @@ constexpr int Setting_Row = 607;
 constexpr int Delay_Last = 100;        // "0" .. "1000"
 constexpr int Reset_Last = 199;        // "100" .. "20000"
 constexpr int Poll_Ms = 500;
+constexpr Sig_Foot_Layout Foot_Layout{
+    {120, 6960, 7935, 375}, {8280, 7020, 4500, 255}, 7560, {11520, 7680, 1035, 255}, {12600, 7650, 855, 285}};
 // A signal file is about 25 kB; anything far larger is not one.
 constexpr qint64 Sig_File_Max_Bytes = 1 << 20;
 
@@ -167,20 +169,7 @@ void frm_5tone::Build_Controls() {
   Frame_decode = new Tone5_Decode_Page(this);
   Frame_decode->hide();
 
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setGeometry(Design_Rect(120, 6960, 7935, 375));
-  ProgressBar1->setRange(0, 100);
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setGeometry(Design_Rect(8280, 7020, 4500, 255));
-  QPushButton** buttons[] = {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close};
-  for (int i = 0; i < 6; ++i) {
-    *buttons[i] = new QPushButton(this);
-    (*buttons[i])->setGeometry(Design_Rect(1320 + 1680 * i, 7560, 855, 495));
-  }
-  Label_PassWord = new QLabel(this);
-  Label_PassWord->setGeometry(Design_Rect(11520, 7680, 1035, 255));
-  Text_PassWord = Make_PassWord_Box(this);
-  Text_PassWord->setGeometry(Design_Rect(12600, 7650, 855, 285));
+  Build_Sig_Foot(this, Foot(), Foot_Layout);
 }
 
 void frm_5tone::Build_Encode_Page() {
@@ -363,35 +352,16 @@ void frm_5tone::Connect_Handlers() {
     }
   }
 
-  connect(Command_read, &QPushButton::clicked, this, [this] { transfer_->Command_read_Click(); });
-  connect(Command_write, &QPushButton::clicked, this, [this] { transfer_->Command_write_Click(); });
-  connect(Command_def, &QPushButton::clicked, this, [this] {
-    if (Busy_Refused()) return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
+  Connect_Sig_Buttons(this, *transfer_, Foot(), [this] {
+    transfer_->Clear_Progress();
     Tone5_Default_Load();
     Show_5tone();
   });
-  connect(Command_open, &QPushButton::clicked, this, [this] {
-    if (!Busy_Refused()) Show_Window(QStringLiteral("Form_open_chann"));
-  });
-  connect(Command_save, &QPushButton::clicked, this, [this] {
-    if (!Busy_Refused()) Show_Window(QStringLiteral("Form_save_chann"));
-  });
-  connect(Command_close, &QPushButton::clicked, this, [this] {
-    if (Busy_Refused()) return;
-    transfer_->Stop();
-    close();
-    Close_Window(QStringLiteral("Form_open_menu"));
-    Close_Window(QStringLiteral("Form_save_menu"));
-  });
 }
 
-bool frm_5tone::Busy_Refused() {
-  if (!Busy()) return false;
-  Sig_Busy_Box(this);
-  return true;
+Sig_Foot frm_5tone::Foot() {
+  return {ProgressBar1,  Label_tr_count, Command_read,   Command_write,  Command_def,
+          Command_save,  Command_open,   Command_close,  Label_PassWord, Text_PassWord};
 }
 
 void frm_5tone::Show_5tone() {
@@ -568,9 +538,7 @@ void frm_5tone::Sig_Load_5tone() {
     for (int c = 0; c < 16; ++c) Radio_Image[Std_First_Row + r][c] = static_cast<Cell>((*rows)[r][c]);
   Show_5tone();
   Sig_Box(Text_Sig_Loaded, this);
-  ProgressBar1->hide();
-  ProgressBar1->setValue(0);
-  Label_tr_count->clear();
+  transfer_->Clear_Progress();
 }
 
 void frm_5tone::Sig_Save_5tone() {

@@ -27,6 +27,7 @@ class QPushButton;
 class QTabBar;
 class Sig_Text_Box;
 class Sig_Transfer;
+struct Sig_Foot;
 class Tone5_Decode_Page;
 
 // A five-tone digit as one character: "0".."9", "A".."F"; a blank above 15; "" below 0.
@@ -102,7 +103,7 @@ class frm_5tone : public QWidget {
   void Encode_Leave_Cell();
   void Encode_Row_Clear(int row, int col);
   void Text_Encode_Change();
-  bool Busy_Refused();
+  Sig_Foot Foot();
 
   std::array<Cell_List_Box*, 4> delay_lists_{};
   QString saved_text_;

@@ -60,6 +60,9 @@ constexpr Bilingual Text_Label_Dec_Space_Code{"Space Code", "码组间隔码"};
 constexpr Bilingual Text_Label_Reset_Time{"Reset Time(ms)", "复位时间(ms)"};
 constexpr Bilingual Text_Label_Rece_End_ProcDelay{"Delay processing time (ms)", "收码结束延迟处理时间(ms)"};
 
+constexpr Sig_Foot_Layout Foot_Layout{
+    {120, 5040, 7935, 375}, {8280, 5100, 3495, 255}, 5880, {11280, 6000, 1035, 255}, {12360, 5970, 855, 285}};
+
 const char* const Group_Codes[] = {"*", "#", "A", "B", "C", "D"};
 
 int Byte(int row, int col) { return Radio_Image[row][col]; }
@@ -217,21 +220,8 @@ void frm_dtmf::Build_Controls() {
   Combo_Dec_Proc_Ys = Make_Pick_List(Frame_Decode);
   Combo_Dec_Proc_Ys->setGeometry(Design_Rect(6000, 4110, 1215, 315));
 
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setGeometry(Design_Rect(120, 5040, 7935, 375));
-  ProgressBar1->setRange(0, 100);
+  Build_Sig_Foot(this, Foot(), Foot_Layout);
   ProgressBar1->hide();
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setGeometry(Design_Rect(8280, 5100, 3495, 255));
-  QPushButton** buttons[] = {&Command_read, &Command_write, &Command_def, &Command_Save, &Command_Open, &Command_close};
-  for (int i = 0; i < 6; ++i) {
-    *buttons[i] = new QPushButton(this);
-    (*buttons[i])->setGeometry(Design_Rect(1320 + 1680 * i, 5880, 855, 495));
-  }
-  Label_PassWord = new QLabel(this);
-  Label_PassWord->setGeometry(Design_Rect(11280, 6000, 1035, 255));
-  Text_PassWord = Make_PassWord_Box(this);
-  Text_PassWord->setGeometry(Design_Rect(12360, 5970, 855, 285));
 
   for (int i = 0; i < 15; ++i) code_boxes_.push_back({Text_tx_Encode[i], Dtmf_Send_Row(i)});
   code_boxes_.push_back({Text_XC, 16 * Dec_Page + 0});
@@ -336,12 +326,11 @@ void frm_dtmf::Connect_Handlers() {
   code_store(Combo_Dec_qh, 4);
   code_store(Combo_Dec_Space_Code, 5);
 
-  connect(Command_read, &QPushButton::clicked, this, [this] { transfer_->Command_read_Click(); });
-  connect(Command_write, &QPushButton::clicked, this, [this] { transfer_->Command_write_Click(); });
-  connect(Command_def, &QPushButton::clicked, this, &frm_dtmf::Command_def_Click);
-  connect(Command_Save, &QPushButton::clicked, this, &frm_dtmf::Command_Save_Click);
-  connect(Command_Open, &QPushButton::clicked, this, &frm_dtmf::Command_Open_Click);
-  connect(Command_close, &QPushButton::clicked, this, &frm_dtmf::Command_close_Click);
+  // Default leaves the bar and its label as they are.
+  Connect_Sig_Buttons(this, *transfer_, Foot(), [this] {
+    Dtmf_Default_Load();
+    Show_dtmf();
+  });
 }
 
 void frm_dtmf::Show_dtmf() {
@@ -379,40 +368,9 @@ void frm_dtmf::Enable_Ids(bool enabled) {
   }
 }
 
-void frm_dtmf::Command_def_Click() {
-  if (Busy()) {
-    Sig_Busy_Box(this);
-    return;
-  }
-  Dtmf_Default_Load();
-  Show_dtmf();
-}
-
-void frm_dtmf::Command_Save_Click() {
-  if (Busy()) {
-    Sig_Busy_Box(this);
-    return;
-  }
-  Show_Window(QStringLiteral("Form_save_chann"));
-}
-
-void frm_dtmf::Command_Open_Click() {
-  if (Busy()) {
-    Sig_Busy_Box(this);
-    return;
-  }
-  Show_Window(QStringLiteral("Form_open_chann"));
-}
-
-void frm_dtmf::Command_close_Click() {
-  if (Busy()) {
-    Sig_Busy_Box(this);
-    return;
-  }
-  transfer_->Stop();
-  close();
-  Close_Window(QStringLiteral("Form_open_menu"));
-  Close_Window(QStringLiteral("Form_save_menu"));
+Sig_Foot frm_dtmf::Foot() {
+  return {ProgressBar1,  Label_tr_count, Command_read,   Command_write,  Command_def,
+          Command_Save,  Command_Open,   Command_close,  Label_PassWord, Text_PassWord};
 }
 
 void frm_dtmf::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@ class QProgressBar;
 class QPushButton;
 class Sig_Text_Box;
 class Sig_Transfer;
+struct Sig_Foot;
 
 class frm_dtmf : public QWidget {
   Q_OBJECT
@@ -97,10 +98,7 @@ class frm_dtmf : public QWidget {
   void Fill_Lists_dtmf();
   void Connect_Handlers();
   void Enable_Ids(bool enabled);
-  void Command_def_Click();
-  void Command_Save_Click();
-  void Command_Open_Click();
-  void Command_close_Click();
+  Sig_Foot Foot();
 
   std::vector<Code_Box> code_boxes_;
   std::unique_ptr<Sig_Transfer> transfer_;
