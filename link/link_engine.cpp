@@ -235,10 +235,14 @@ void Link_Engine::take_ident(const std::array<uint8_t, Ident_Reply_Length>& repl
   // A reply that is not accepted is dropped without a word; the watchdog ends the attempt.
   if (!Ident_Accepted(reply)) return;
   const Ident_Record record = Parse_Ident(reply);
-  switch (profile_.ident_ack) {
+  acknowledge(profile_.ident_ack, profile_.ident_pause_ms, [this, record] { after_ident(record); });
+}
+
+void Link_Engine::acknowledge(Ack_Form form, int pause_ms, std::function<void()> next) {
+  switch (form) {
     case Ack_Form::Alone_Then_Pause:
       port_.write_byte(Byte_Ack);
-      pause_then(profile_.ident_pause_ms, [this, record] { after_ident(record); });
+      pause_then(pause_ms, std::move(next));
       return;
     case Ack_Form::Leads_Next_Frame:
       pending_ack_ = true;
@@ -246,7 +250,7 @@ void Link_Engine::take_ident(const std::array<uint8_t, Ident_Reply_Length>& repl
     case Ack_Form::None:
       break;
   }
-  after_ident(record);
+  next();
 }
 
 void Link_Engine::after_ident(const Ident_Record& record) {
@@ -280,18 +284,7 @@ void Link_Engine::after_ident(const Ident_Record& record) {
 }
 
 void Link_Engine::take_password(const std::array<uint8_t, PassWord_Reply_Length>& reply) {
-  switch (profile_.password_ack) {
-    case Ack_Form::Alone_Then_Pause:
-      port_.write_byte(Byte_Ack);
-      pause_then(profile_.password_pause_ms, [this, reply] { check_password(reply); });
-      return;
-    case Ack_Form::Leads_Next_Frame:
-      pending_ack_ = true;
-      break;
-    case Ack_Form::None:
-      break;
-  }
-  check_password(reply);
+  acknowledge(profile_.password_ack, profile_.password_pause_ms, [this, reply] { check_password(reply); });
 }
 
 void Link_Engine::check_password(const std::array<uint8_t, PassWord_Reply_Length>& reply) {

@@ -173,6 +173,8 @@ class Link_Engine {
   void watchdog_expired();
   void retry_expired();
   void pause_then(int ms, std::function<void()> next);
+  // Acknowledges a reply as the profile says, then goes on (after the pause, if any).
+  void acknowledge(Ack_Form form, int pause_ms, std::function<void()> next);
   void received(int event);
 
   void take_ident(const std::array<uint8_t, Ident_Reply_Length>& reply);
