@@ -80,7 +80,9 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   ProgressBar1->setRange(0, 100);
   Label_tr_count = new QLabel(this);
   Label_tr_count->setGeometry(Twips_Rect(8280, 6960, 3975, 255));
-  Label_tr_count->setFont(QFont(QStringLiteral("宋体"), 10.5));
+  QFont progress_font(QStringLiteral("宋体"));
+  progress_font.setPointSizeF(10.5);  // QFont's constructor takes whole points only
+  Label_tr_count->setFont(progress_font);
 
   QPushButton** buttons[] = {&Command_read, &Command_Write, &Command_Clear, &Command_DEF,
                              &Command_save, &Command_open,  &Command_Close};

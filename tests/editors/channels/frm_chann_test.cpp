@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QProgressBar>
@@ -53,6 +54,13 @@ TEST_F(FrmChann, LoadAndActivationShowTheChannels) {
   EXPECT_EQ(grid.row(), 200);
   EXPECT_EQ(grid.col(), Col_Number);
   EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// The designed 10.5 point used to become 10: a whole-number size was passed.
+TEST_F(FrmChann, ProgressTextKeepsItsHalfPoint) {
+  frm_chann form;
+  EXPECT_EQ(form.Label_tr_count->font().pointSizeF(), 10.5);
+  EXPECT_EQ(form.Label_tr_count->font().family(), QString::fromUtf8("宋体"));
 }
 
 TEST_F(FrmChann, ChineseTexts) {
