@@ -94,7 +94,11 @@ Grid::Grid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
   table_->setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell's edge
 
   connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-    if (row + 1 == row_ && col == col_) emit clicked();
+    if (row + 1 != row_ || col != col_) return;
+    // The view itself would scroll a cut cell into view only after the double-click time,
+    // away from the editor that the click has laid over it.
+    ensure_visible(row_, col_);
+    emit clicked();
   });
   connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(); });
   connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(); });
@@ -181,6 +185,10 @@ QRect Grid::cell_rect(int row, int col) const {
     return {};
   }
   return rect.translated(origin + (parentWidget() ? pos() : QPoint(0, 0)));
+}
+
+void Grid::ensure_visible(int row, int col) {
+  if (valid(row, col)) table_->scrollTo(table_->model()->index(row - 1, col), QAbstractItemView::EnsureVisible);
 }
 
 QWidget* Grid::viewport() const { return table_->viewport(); }

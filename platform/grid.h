@@ -3,7 +3,8 @@
 // were designed around. Row 0 is the header row, rows 1.. hold the data. The grid keeps its
 // own current cell: leave_cell() is raised before every change of it, by the user or by the
 // program, while row() and col() still name the cell being left; clicked() follows a click
-// once the clicked cell is current. A move made by the program never scrolls the view.
+// once the clicked cell is current and scrolled wholly into view. A move made by the program
+// never scrolls the view.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,6 +51,10 @@ class Grid : public QWidget {
   // Where a cell stands, in the coordinates of the grid's parent, so that an in-place
   // editor, a sibling of the grid, can be laid over it.
   QRect cell_rect(int row, int col) const;
+
+  // Scrolls the least that brings a cell wholly into view (as far as it fits), so that an
+  // in-place editor laid over it is seen; the current cell stays where it is.
+  void ensure_visible(int row, int col);
 
   // The area that shows the cells, for tests that click or type as a user would.
   QWidget* viewport() const;

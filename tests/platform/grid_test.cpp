@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -33,6 +34,12 @@ struct Grid_Window {
   }
   QWidget* table() const { return grid->focusProxy(); }
   QScrollBar* vertical() const { return static_cast<QTableWidget*>(table())->verticalScrollBar(); }
+  // The area that shows the cells, in the window's coordinates, as cell_rect() gives them.
+  QRect view() const { return {grid->viewport()->mapTo(&window, QPoint(0, 0)), grid->viewport()->size()}; }
+  bool cut_by_edge(int row, int col) const {
+    const QRect cell = grid->cell_rect(row, col);
+    return cell.intersects(view()) && !view().contains(cell);
+  }
   void click(int row, int col) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->viewport()->mapFrom(&window, grid->cell_rect(row, col).center()));
@@ -107,9 +114,51 @@ TEST(Grid, ProgramMovesNeverScrollButTheUsersDo) {
   for (int r = 1; r <= 100; ++r) w.grid->set_row(r);
   EXPECT_EQ(w.vertical()->value(), 0);
   EXPECT_EQ(w.scrolls, 0);
-  QTest::keyClick(w.table(), Qt::Key_End, Qt::ControlModifier);
-  EXPECT_GT(w.vertical()->value(), 0);
+  w.grid->ensure_visible(60, 2);  // asked for: the cell comes into view, the current one stays
+  EXPECT_TRUE(w.view().contains(w.grid->cell_rect(60, 2)));
+  EXPECT_EQ(Cell_At(w.grid->row(), w.grid->col()), Cell_At(100, 0));
   EXPECT_GT(w.scrolls, 0);
+  QTest::keyClick(w.table(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_TRUE(w.view().contains(w.grid->cell_rect(100, 0)));
+}
+
+// The view's wait after a press, before it scrolls the pressed cell into view, made short.
+struct Short_Double_Click {
+  const int saved = QApplication::doubleClickInterval();
+  Short_Double_Click() { QApplication::setDoubleClickInterval(50); }
+  ~Short_Double_Click() { QApplication::setDoubleClickInterval(saved); }
+};
+
+// A click on a cell cut by the view's edge used to be reported with the cell where it stood;
+// the view scrolled it half a second later, away from an editor laid over it.
+TEST(Grid, AClickOnACellCutByTheEdgeIsReportedWithTheCellInView) {
+  Short_Double_Click quick;
+  for (const bool bottom : {false, true}) {
+    SCOPED_TRACE(bottom ? "bottom edge" : "right edge");
+    Grid_Window w;
+    // The value column half beyond the right edge; the view's height not a whole number of rows.
+    w.grid->set_col_width(1, w.view().width() - w.grid->col_width(0) - w.grid->col_width(2) / 2);
+    const int row_height = w.grid->cell_rect(1, 0).height();
+    w.grid->resize(w.grid->width(), w.grid->height() - w.view().height() % row_height + row_height / 2);
+    QCoreApplication::processEvents();
+    Cell_At target{1, 2};
+    if (bottom) {
+      target = {0, 0};
+      for (int r = 1; r <= 100 && target.first == 0; ++r)
+        if (w.cut_by_edge(r, 0)) target.first = r;
+    }
+    ASSERT_TRUE(w.cut_by_edge(target.first, target.second));
+
+    QRect at_click;
+    QObject::connect(w.grid, &Grid::clicked, [&] { at_click = w.grid->cell_rect(w.grid->row(), w.grid->col()); });
+    const QRect shown = w.grid->cell_rect(target.first, target.second).intersected(w.view());
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.grid->viewport()->mapFrom(&w.window, shown.center()));
+    EXPECT_EQ(w.clicks, std::vector<Cell_At>{target});
+    EXPECT_TRUE(w.view().contains(at_click));
+    // Nothing scrolls it away afterwards.
+    QTest::qWait(QApplication::doubleClickInterval() + 150);
+    EXPECT_EQ(w.grid->cell_rect(target.first, target.second), at_click);
+  }
 }
 
 TEST(Grid, CellRectLiesOverTheCellInTheParent) {
