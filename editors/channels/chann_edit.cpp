@@ -57,7 +57,7 @@ void Chann_Cell_Editor::Chann_Cell_Edit() {
   }
   if (Cur_Col == Col_Rx_Freq || Cur_Col == Col_Tx_Freq || Cur_Col == Col_Name) {
     Combo_edit->hide();
-    Text_Edit->setGeometry(MSF_Chann->cell_rect(Cur_Row, Cur_Col));
+    Text_Edit->setGeometry(Cell_In_View());
     Text_Edit->show();
     Text_Edit->raise();
     Text_Edit->setText(MSF_Chann->text());
@@ -358,11 +358,18 @@ void Chann_Cell_Editor::Close_Editors() {
 }
 
 void Chann_Cell_Editor::Place_List() {
-  const QRect cell = MSF_Chann->cell_rect(Cur_Row, Cur_Col);
+  const QRect cell = Cell_In_View();
   Combo_edit->move(cell.topLeft());
   Combo_edit->resize(cell.width(), Combo_edit->sizeHint().height());
   Combo_edit->show();
   Combo_edit->raise();
+}
+
+// Enter opens the next cell, which may stand beyond the grid's edge; an editor laid there
+// would be cut off or fall outside the window.
+QRect Chann_Cell_Editor::Cell_In_View() {
+  MSF_Chann->ensure_visible(Cur_Row, Cur_Col);
+  return MSF_Chann->cell_rect(Cur_Row, Cur_Col);
 }
 
 void Chann_Cell_Editor::Mark_Open(const QString& text) { open_ = {true, Cur_Row, Cur_Col, text}; }

@@ -8,6 +8,7 @@
 // then stores nothing, and a frequency clicked and left as it was is not written again.
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class Grid;
@@ -48,6 +49,7 @@ class Chann_Cell_Editor : public QObject {
   void Close_Editors();
 
   void Place_List();
+  QRect Cell_In_View();  // scrolls the edited cell into view first
   void Mark_Open(const QString& text);
   QString Text_At(int col) const;
   void Set_Text_At(int col, const QString& text);

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include "app/main_window.h"
 #include "editors/channels/chann_codec.h"
 #include "editors/channels/frm_chann.h"
+#include "image/channel_region.h"
 #include "image/image_map.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
@@ -163,6 +167,90 @@ TEST_F(FrmChann, ReopenedItShowsTheImageAndThePresetPassword) {
   EXPECT_EQ(form->Text_PassWord->displayText(), "******") << "each character shows as '*'";
   EXPECT_EQ(form->MSF_Chann->cell_text(31, Col_Band), "VHF/UHF ");
   EXPECT_EQ(Input_PassWord[0], '9');  // the table keeps the last edit
+}
+
+// The view's wait after a press, before it scrolls the pressed cell into view, made short.
+struct Short_Double_Click {
+  const int saved = QApplication::doubleClickInterval();
+  Short_Double_Click() { QApplication::setDoubleClickInterval(50); }
+  ~Short_Double_Click() { QApplication::setDoubleClickInterval(saved); }
+};
+
+// On a 1280 x 800 screen the grid cuts Opisug at its right edge. A click on it opened the list
+// where the column stood, then the grid scrolled and left the list over Spmute while a pick
+// still went into Opisug; the text editor, and one opened by Enter beyond the edge, likewise.
+TEST_F(FrmChann, OnTheUsualScreenEditorsOpenOverTheCellTheyEdit) {
+  Short_Double_Click quick;
+  No_Ports line;
+  Screen_Size_Override screen(QSize(19200, 12000));
+  MDImain main;
+  auto* form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(main.width(), 1280);
+  Grid& grid = *form->MSF_Chann;
+  QWidget* view = grid.viewport();
+  QScrollBar* sideways = static_cast<QTableWidget*>(grid.focusProxy())->horizontalScrollBar();
+  const QRect view_rect(view->mapTo(form, QPoint(0, 0)), view->size());
+  const auto cut_by_edge = [&](int col) {
+    const QRect cell = grid.cell_rect(1, col);
+    return cell.intersects(view_rect) && !view_rect.contains(cell);
+  };
+  const auto click = [&](int col) {
+    const QPoint at = grid.cell_rect(1, col).intersected(view_rect).center();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->mapFrom(form, at));
+    ASSERT_EQ(grid.col(), col);
+  };
+  const auto expect_over_cell = [&](const QWidget* editor, int col) {
+    const QRect cell = grid.cell_rect(1, col);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(view_rect.contains(cell));
+    EXPECT_EQ(editor->x(), cell.x());
+    EXPECT_EQ(editor->y(), cell.y());
+    EXPECT_EQ(editor->width(), cell.width());
+  };
+
+  const struct {
+    const char* what;
+    int col;
+    bool by_enter;  // opened by Enter in the column before it, else by a click on it
+  } cases[] = {
+      {"Opisug clicked", Col_Opt_Signal, false},
+      {"name clicked", Col_Name, false},
+      {"name opened by Enter in SCR", Col_Name, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid.set_row(2);
+    // Scrolled sideways as by the grid's bar, until the column stands cut by the right edge.
+    sideways->setValue(0);
+    while (!cut_by_edge(c.col) && sideways->value() < sideways->maximum()) sideways->setValue(sideways->value() + 1);
+    ASSERT_TRUE(cut_by_edge(c.col));
+    if (c.by_enter) {
+      click(c.col - 1);
+      QTest::keyClick(form->Combo_edit, Qt::Key_Return);
+      ASSERT_EQ(grid.col(), c.col);
+    } else {
+      click(c.col);
+    }
+    const bool list = c.col != Col_Name;
+    QWidget* editor = list ? static_cast<QWidget*>(form->Combo_edit) : form->Text_Edit;
+    expect_over_cell(editor, c.col);
+    QTest::qWait(QApplication::doubleClickInterval() + 150);
+    expect_over_cell(editor, c.col);
+
+    if (list) {
+      ASSERT_EQ(grid.cell_text(1, Col_Opt_Signal), "OFF");
+      const Cell mute = Radio_Image[0][13] >> 4;
+      QTest::keyClick(form->Combo_edit, Qt::Key_Down);  // picks "DTMF"
+      EXPECT_EQ(Radio_Image[0][13] & 0x0F, 1);
+      EXPECT_EQ(Radio_Image[0][13] >> 4, mute);
+    } else {
+      QTest::keyClicks(form->Text_Edit, c.by_enter ? "ENTER" : "CLICK");
+      grid.set_row(2);  // leaving the cell stores the name
+      EXPECT_EQ(grid.cell_text(1, Col_Name), c.by_enter ? "ENTER" : "CLICK");
+      EXPECT_EQ(Radio_Image[256][0], c.by_enter ? 'E' : 'C');
+    }
+  }
 }
 
 }  // namespace
