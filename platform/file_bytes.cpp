@@ -42,11 +42,42 @@ bool Read_Regular_File(const QString& path, const std::function<bool(std::string
   return ok;
 }
 
+Disk_Calls::Disk_Calls() : write(::write), sync(::fsync) {}
+
+Disk_Calls Save_Disk_Calls;
+
+namespace {
+
+bool Write_All(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = Save_Disk_Calls.write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+bool Sync(int fd) {
+  for (;;) {
+    if (Save_Disk_Calls.sync(fd) == 0) return true;
+    if (errno == EINTR) continue;
+    // A file system that cannot sync at all has nothing more to report.
+    return errno == EINVAL;
+  }
+}
+
+}  // namespace
+
 bool Save_File_Bytes(const QString& path, std::string_view bytes) {
   if (path.isEmpty()) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+  // Written and synced through the handle, each call checked: a buffered write of a small
+  // file succeeds on a full disk, and the commit then ignores the failed flush and the
+  // sync and puts an empty file in place of the old one.
+  const int fd = file.handle();
+  if (fd < 0 || !Write_All(fd, bytes) || !Sync(fd)) {
     file.cancelWriting();
     return false;
   }

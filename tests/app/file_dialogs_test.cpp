@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include "app/dat_file.h"
 #include "app/window_catalogue.h"
 #include "image/shared_tables.h"
+#include "platform/file_bytes.h"
 #include "platform/file_lists.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
@@ -207,6 +209,43 @@ TEST_F(Dialogs, SaveIntoAPlaceThatCannotBeWrittenSaysSo) {
   EXPECT_TRUE(boxes.boxes()[0].text.startsWith("The file was not saved"));
   EXPECT_TRUE(QFileInfo(dir + "/taken.dat").isDir());
   delete dialog;
+}
+
+ssize_t Disk_Full(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+int Sync_Fails(int) {
+  errno = EIO;
+  return -1;
+}
+
+TEST_F(Dialogs, ADiskThatFailsTheSaveGivesTheFailureBoxAndKeepsTheOldFile) {
+  const std::string old_text = " the previous file \r\n";
+  Disk_Calls full, unsynced;
+  full.write = Disk_Full;
+  unsynced.sync = Sync_Fails;
+  for (const Disk_Calls& calls : {full, unsynced}) {
+    {
+      QFile file(dir + "/kept.dat");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(old_text.data(), qint64(old_text.size()));
+    }
+    boxes.clear();
+    auto dialog = Open(Form_save_chann, "kept.dat");
+    Save_Disk_Calls = calls;
+    dialog->Command_enter()->click();
+    Save_Disk_Calls = Disk_Calls{};
+    Settle();
+    ASSERT_FALSE(dialog.isNull());
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith("The file was not saved")) << boxes.boxes()[0].text.toStdString();
+    QFile file(dir + "/kept.dat");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), old_text);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.dat"});
+    delete dialog;
+  }
 }
 
 TEST_F(Dialogs, TheSixOthersRaiseTheirFlagAndCloseWithoutABox) {
