@@ -14,12 +14,13 @@
 std::string Dat_Text(const Image_Table& image);
 
 // Reads the items of a .dat text chunk by chunk (see Number_Reader). Items end at blanks,
-// CR, LF and commas; a comma that does not follow an item ends an empty one. Of every group
-// of 19 items the first three are skipped unexamined; the other 16 must each be a whole
-// number 0..255, optionally signed, of at most Max_Item characters. Rows are written into
-// `target` as they are read, so the caller passes a scratch table and copies it on Complete
-// only. Complete comes as soon as the 16th byte of row 1024 is read; the rest of the chunk
-// and any later chunk are ignored.
+// CR, LF and commas; a comma that does not follow an item ends an empty one. No item may be
+// longer than Max_Item characters, so that a file that is no .dat fails after a short read.
+// Of every group of 19 items the first three are skipped unexamined; the other 16 must each
+// be a whole number 0..255, optionally signed. Rows are written into `target` as they are
+// read, so the caller passes a scratch table and copies it on Complete only. Complete comes
+// as soon as the 16th byte of row 1024 is read; the rest of the chunk and any later chunk
+// are ignored.
 class Dat_Reader : public Number_Reader {
  public:
   static constexpr int Max_Item = 32;

@@ -46,14 +46,16 @@ Number_Reader::State Number_Reader::feed(std::string_view chunk) {
       if (!in_item_) {
         in_item_ = true;
         item_.clear();
+        item_length_ = 0;
       }
-      if (examined(items_)) {
-        if (syntax_.max_item != 0 && item_.size() == syntax_.max_item) {
-          state_ = State::Invalid;
-          break;
-        }
-        item_ += c;
+      // Skipped items are held to the limit as well: a file that is no number file then
+      // fails one character past the limit instead of being read to its end.
+      if (syntax_.max_item != 0 && item_length_ == syntax_.max_item) {
+        state_ = State::Invalid;
+        break;
       }
+      ++item_length_;
+      if (examined(items_)) item_ += c;
     }
   }
   return state_;

@@ -23,12 +23,12 @@ struct Number_Syntax {
   // A comma that follows an item (blanks and line ends may stand between) belongs to its
   // end, and any other comma ends an empty item. Otherwise a comma is one more separator.
   bool comma_ends_empty_item = true;
-  std::size_t max_item = 32;  // the longest item taken; 0 for any length
+  std::size_t max_item = 32;  // the longest item, examined or not; 0 for any length
 };
 
 // Reads the items of a text chunk by chunk, so that a file is read as a stream and no more of
 // it than needed. A subclass takes each item as it ends; the reader stops at the first item
-// refused and after the last one wanted, and the rest of the input is not looked at.
+// refused or too long and after the last one wanted, and the rest of the input is not looked at.
 class Number_Reader {
  public:
   enum class State { Reading, Complete, Invalid };
@@ -46,7 +46,7 @@ class Number_Reader {
  protected:
   // Examined item `index` (from 0) has ended; false refuses the input.
   virtual bool take(long index, std::string_view item) = 0;
-  // Items not examined are counted only: neither kept, held to the length limit nor taken.
+  // Items not examined are counted and held to the length limit, but neither kept nor taken.
   virtual bool examined(long /*index*/) const { return true; }
 
  private:
@@ -60,4 +60,5 @@ class Number_Reader {
   bool in_item_ = false;
   bool comma_taken_ = true;   // nothing before the first item may end with a comma
   std::string item_;          // the examined item being read
+  std::size_t item_length_ = 0;  // characters of the item being read, examined or not
 };

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -143,7 +145,7 @@ TEST(Dat_Reader_Stream, TolerantFormsReadTheSameImage) {
       {"comma and blanks between numbers", Build(*source, {" , ", ",\r\n", ""})},
       {"leading numbers all 0", Build(*source, {"  ", " \r\n", "0"})},
       {"leading items are words", Build(*source, {"  ", " \r\n", "row"})},
-      {"leading items are long words", Build(*source, {"  ", " \r\n", std::string(100, 'x')})},
+      {"leading items are 32-character words", Build(*source, {"  ", " \r\n", std::string(32, 'x')})},
       {"text after the last number", written + " 1 2 3 anything at all,,,\r\n"},
       {"no line end after the last number", written.substr(0, written.size() - 2)},
       {"signs and leading zeros", Replace_All(Replace_All(written, " 0 ", "-0 "), " 7 ", "+007 ")},
@@ -205,6 +207,7 @@ TEST_F(Dat_Files, BadContentFailsAndLeavesEveryByteUnchanged) {
       {"a decimal point", with_data_item("1.0")},
       {"a lone sign", with_data_item("-")},
       {"33-character item", with_data_item(std::string(32, '0') + "1")},
+      {"33-character leading item", before + Replace_All(row, " 62  8  1000 ", " 62  8  " + std::string(33, 'x') + " ")},
       {"a tab between numbers", with_data_item("1\t2")},
       {"an empty data item between commas", before + Replace_All(row, "  1000  ", "  1000,,")},
   };
@@ -214,6 +217,42 @@ TEST_F(Dat_Files, BadContentFailsAndLeavesEveryByteUnchanged) {
     const auto kept = std::make_unique<Image_Table>(*image);
     EXPECT_FALSE(Dat_File_Load(Put(c.text), *image)) << c.name;
     EXPECT_EQ(*image, *kept) << c.name;
+  }
+}
+
+// Processor time of this thread, which a busy machine does not stretch.
+double Cpu_Ms() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+TEST_F(Dat_Files, AHugeFileThatIsNoDatFailsAfterAShortRead) {
+  const std::string written = Dat_Text(*Patterned());
+  struct Case {
+    const char* name;
+    std::string start;  // the rest of the 2 GB is a hole, read as zero bytes
+  };
+  const Case cases[] = {
+      {"nothing but a hole", ""},
+      {"half a .dat, then a hole", written.substr(0, written.size() / 2)},
+      {"the three leading items of row 0, then a hole", " 0  0  0 "},
+  };
+  for (const Case& c : cases) {
+    const QString path = Put(c.start, "huge.dat");
+    {
+      QFile file(path);
+      if (!file.resize(qint64{2} << 30)) GTEST_SKIP() << "no sparse 2 GB file can be made here";
+    }
+    auto image = Filled(42);
+    const auto started = std::chrono::steady_clock::now();
+    const double cpu_started = Cpu_Ms();
+    EXPECT_FALSE(Dat_File_Load(path, *image)) << c.name;
+    const double cpu = Cpu_Ms() - cpu_started;
+    const auto wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(cpu, 100) << c.name << ": " << cpu << " ms of processor time, " << wall << " ms in all";
+    EXPECT_TRUE(Same_Bytes(*image, *Filled(42))) << c.name;
+    QFile::remove(path);
   }
 }
 

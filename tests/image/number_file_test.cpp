@@ -118,12 +118,19 @@ TEST(Number_Reader_Items, ItemLengthLimit) {
   EXPECT_TRUE(past.items.empty());
   EXPECT_EQ(past.finish(), Number_Reader::State::Invalid);
 
-  // Unexamined items are not held to it; no limit takes any length.
-  const std::string huge(10000, '1');
+  // Unexamined items are held to it as well: the reader stops one character past the limit
+  // whatever the item, so a long run of text is never read to its end.
   Item_Log skipping(Strict, 2, 2);
-  EXPECT_EQ(skipping.feed(huge + " 5 "), Number_Reader::State::Complete);
+  EXPECT_EQ(skipping.feed(longest + " 5 "), Number_Reader::State::Complete);
   EXPECT_EQ(skipping.items, (Items{"5"}));
   EXPECT_EQ(skipping.indexes, (std::vector<long>{1}));
+  Item_Log skipped_too_long(Strict, 2, 2);
+  EXPECT_EQ(skipped_too_long.feed(longest + "9"), Number_Reader::State::Invalid);
+  EXPECT_EQ(skipped_too_long.feed(" 5 "), Number_Reader::State::Invalid);
+  EXPECT_TRUE(skipped_too_long.items.empty());
+
+  // No limit takes any length.
+  const std::string huge(10000, '1');
   Item_Log unlimited(Loose, 1);
   EXPECT_EQ(unlimited.feed(huge + " "), Number_Reader::State::Complete);
   EXPECT_EQ(unlimited.items, (Items{huge}));
