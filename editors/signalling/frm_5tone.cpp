@@ -528,7 +528,7 @@ void frm_5tone::Timer4_Timer() {
 
 void frm_5tone::Sig_Load_5tone() {
   const std::optional<Sig_Table> data = Read_Sig_File(QString::fromStdString(File_Path));
-  const std::optional<Tone5_Region> rows = data ? Sig_Region_Rows(*data) : std::nullopt;
+  const std::optional<Tone5_Region> rows = data ? Sig_Region_Rows(*data, Region_Rows()) : std::nullopt;
   if (!rows) {
     Sig_Box(Text_Sig_Bad_File, this);
     return;
@@ -573,9 +573,15 @@ Tone5_View frm_5tone::Sig_View() const {
   view.reply = Frame_decode->Check_Dec_back->isChecked();
   view.reply_on_idle = Frame_decode->Check_Dec_Bcl->isChecked();
   view.reply_delay_index = Frame_decode->Combo_Dec_Back_Time->list_index();
-  for (int r = 0; r < 32; ++r)
-    for (int c = 0; c < 16; ++c) view.region[r][c] = Radio_Image[Std_First_Row + r][c];
+  view.region = Region_Rows();
   return view;
+}
+
+Tone5_Region frm_5tone::Region_Rows() {
+  Tone5_Region rows{};
+  for (int r = 0; r < 32; ++r)
+    for (int c = 0; c < 16; ++c) rows[r][c] = Radio_Image[Std_First_Row + r][c];
+  return rows;
 }
 
 void frm_5tone::closeEvent(QCloseEvent* event) {

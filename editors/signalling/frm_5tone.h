@@ -80,6 +80,7 @@ class frm_5tone : public QWidget {
   void Sig_Save_5tone();
   // What the writer reads of the window.
   Tone5_View Sig_View() const;
+  static Tone5_Region Region_Rows();  // image rows 576..607
 
   bool Busy() const;
   Sig_Transfer& Transfer() { return *transfer_; }

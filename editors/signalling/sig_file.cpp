@@ -1,5 +1,6 @@
 #include "editors/signalling/sig_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "image/std5_tables.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int Std_Line = 64;       // lines 64..78: standards, 79: image row 591
 constexpr int Encode_Line = 80;    // E1
+constexpr int Setting_Line = 95;   // image row 607
 constexpr int Encode2_Line = 96;   // E2
 constexpr int Decode_Line = 112;   // D1
 constexpr int Decode2_Line = 128;  // D2
@@ -103,7 +105,7 @@ void Sig_Build_5tone(const Tone5_View& view, Sig_Table& data, Tone5_Work_Table& 
   }
   Copy_Work(work, data, Encode_Line);
   // The line a load puts into image row 607: the encode settings as they stand.
-  data[Encode_Line + 15] = view.region[31];
+  data[Setting_Line] = view.region[31];
 
   for (int j = 0; j < Entries; ++j) Code_To_Work(view.encode[j][4], work, j, 0);
   for (int i = 0; i < 4; ++i) work[15][i] = view.delay_index[i];
@@ -127,9 +129,14 @@ void Sig_Build_5tone(const Tone5_View& view, Sig_Table& data, Tone5_Work_Table& 
   Copy_Work(work, data, Decode2_Line);
 }
 
-std::optional<Tone5_Region> Sig_Region_Rows(const Sig_Table& data) {
-  Tone5_Region rows{};
-  for (int r = 0; r < 32; ++r) {
+std::optional<Tone5_Region> Sig_Region_Rows(const Sig_Table& data, const Tone5_Region& current) {
+  const auto& settings = data[Setting_Line];
+  const bool bytes = std::all_of(settings.begin(), settings.end(), [](int v) { return v >= 0 && v <= 255; });
+  const bool zeros = std::all_of(settings.begin(), settings.end(), [](int v) { return v == 0; });
+  const int last_line = bytes && !zeros ? Setting_Line : Setting_Line - 1;
+
+  Tone5_Region rows = current;
+  for (int r = 0; r <= last_line - Std_Line; ++r) {
     for (int f = 0; f < 16; ++f) {
       int v = data[Std_Line + r][f];
       if (r < Entries && f == 0) v -= 2;

@@ -73,5 +73,8 @@ struct Tone5_View {
 void Sig_Build_5tone(const Tone5_View& view, Sig_Table& data, Tone5_Work_Table& work);
 
 // Lines 64..95 as image rows 576..607, the tone period of lines 64..78 turned back from
-// ms / 10 into the image's (ms - 20) / 10. Nothing when any byte would fall outside 0..255.
-std::optional<Tone5_Region> Sig_Region_Rows(const Sig_Table& data);
+// ms / 10 into the image's (ms - 20) / 10. Line 95 is the settings row only when it holds
+// bytes and not all of them 0: writers that keep the file's older layout put their work row
+// there instead, all zeros on the first save of a run and a -1 on every later one, and then
+// row 607 keeps what `current` holds. Nothing when any other byte would fall outside 0..255.
+std::optional<Tone5_Region> Sig_Region_Rows(const Sig_Table& data, const Tone5_Region& current);

@@ -398,6 +398,30 @@ TEST_F(Five_Tone_File, BadFilesChangeNothing) {
   EXPECT_EQ(shown()[0].text, "The signal parameters could not be saved to the file.");
 }
 
+// Files in the older layout: line 95 holds the writer's work row, all zeros after the
+// first save of a run and a -1 after every later one. The rest loads; row 607 stays.
+TEST_F(Five_Tone_File, AFileOfTheOlderLayoutLoadsAndKeepsTheSettingsRow) {
+  Sig_Table file{};
+  for (int r = 0; r < 15; ++r) file[64 + r] = {4 + r % 3, r % 16, 14};
+  for (int e = 0; e < 15; ++e) file[80 + e] = {1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, e};
+  for (const std::array<int, 16>& line_95 : {std::array<int, 16>{59, 1, 0, -1}, std::array<int, 16>{}}) {
+    file[95] = line_95;
+    const std::string path = Path("older.sig");
+    Write(path, Sig_File_Text(file));
+    Image_Program_Start();
+    Radio_Image[607][0] = 33;
+    const auto settings = Image_Bytes(607, 0, 16);
+    boxes.clear();
+    Request(path, true, false);
+    ASSERT_EQ(shown().size(), 1u) << line_95[3];
+    EXPECT_EQ(shown()[0].text, "Succeed fold the Signal parameters from file.");
+    EXPECT_EQ(Image_Bytes(576, 0, 3), (std::vector<int>{2, 0, 14})) << "period 40 ms, written as 4";
+    EXPECT_EQ(Image_Bytes(606, 0, 16), (std::vector<int>{1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 14}));
+    EXPECT_EQ(Image_Bytes(607, 0, 16), settings);
+    EXPECT_EQ(form->MSF_Chann->cell_text(1, 1), "40");
+  }
+}
+
 TEST_F(Five_Tone_File, BothRequestsInOneTickLoadFirstAndWaitForATransfer) {
   const std::string path = Path("d.sig");
   Request(path, false, true);

@@ -119,23 +119,53 @@ TEST_F(Sig_Build, ASecondSaveGivesTheSameLines) {
 
 TEST_F(Sig_Build, RegionRowsGiveBackWhatWasBuilt) {
   Sig_Build_5tone(view, data, Tone5_Work);
-  const std::optional<Tone5_Region> rows = Sig_Region_Rows(data);
+  Tone5_Region current{};
+  for (auto& row : current) row.fill(7);
+  const std::optional<Tone5_Region> rows = Sig_Region_Rows(data, current);
   ASSERT_TRUE(rows);
   EXPECT_EQ((*rows)[0][0], 8) << "100 ms is period code 8";
   EXPECT_EQ((*rows)[1][0], 5);
-  for (int c = 0; c < 16; ++c) EXPECT_EQ((*rows)[31][c], Radio_Image[607][c]) << c;
+  EXPECT_EQ((*rows)[31], view.region[31]);
 
   for (auto [line, field, value] : {std::tuple{64, 0, 1}, std::tuple{64, 0, 258}, std::tuple{70, 5, 256},
-                                    std::tuple{95, 15, -1}}) {
+                                    std::tuple{79, 0, -1}, std::tuple{94, 15, 256}}) {
     Sig_Table bad = data;
     bad[line][field] = value;
-    EXPECT_FALSE(Sig_Region_Rows(bad)) << line << ":" << field << " = " << value;
+    EXPECT_FALSE(Sig_Region_Rows(bad, current)) << line << ":" << field << " = " << value;
   }
   Sig_Table edge = data;
   edge[64][0] = 257;
   edge[95][15] = 255;
   edge[96][0] = -5;  // past the lines a load applies
-  EXPECT_TRUE(Sig_Region_Rows(edge));
+  EXPECT_TRUE(Sig_Region_Rows(edge, current));
+}
+
+// Writers of the older layout put their work row into line 95: all zeros on the first save
+// of a run, and on every later one the previous save's decode settings, with -1 for the
+// empty list. Lines 64..94 still load; row 607 keeps what the image holds.
+TEST_F(Sig_Build, ALine95ThatIsNoSettingsRowKeepsRow607) {
+  Sig_Build_5tone(view, data, Tone5_Work);
+  Tone5_Region current{};
+  for (auto& row : current) row.fill(7);
+  struct {
+    const char* name;
+    std::array<int, 16> line;
+    bool kept;
+  } cases[] = {
+      {"a later save in the older layout", {59, 1, 0, -1}, true},
+      {"the first save in the older layout", {}, true},
+      {"a byte past 255", {20, 20, 20, 0, 255, 255, 255, 255, 0, 1, 6, 300, 255, 255, 255, 255}, true},
+      {"a settings row", {20, 20, 20, 0, 255, 255, 255, 255, 0, 1, 6, 59, 255, 255, 255, 255}, false},
+      {"a settings row of one 1 and zeros", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, false},
+  };
+  for (const auto& c : cases) {
+    Sig_Table file = data;
+    file[95] = c.line;
+    const std::optional<Tone5_Region> rows = Sig_Region_Rows(file, current);
+    ASSERT_TRUE(rows) << c.name;
+    EXPECT_EQ((*rows)[31], c.kept ? current[31] : c.line) << c.name;
+    for (int r = 0; r < 31; ++r) EXPECT_EQ((*rows)[r][1], file[64 + r][1]) << c.name << ", row " << 576 + r;
+  }
 }
 
 }  // namespace
