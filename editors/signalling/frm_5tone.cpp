@@ -34,8 +34,8 @@ constexpr int Entries = 15;
 constexpr int Std_First_Row = 576;     // standard s at row 576 + s
 constexpr int Encode_Base_Row = 591;   // entry e (1..15) at row 591 + e
 constexpr int Setting_Row = 607;
-constexpr int Delay_Last = 100;        // "0" .. "1000"
-constexpr int Reset_Last = 199;        // "100" .. "20000"
+constexpr int Delay_Last = Tone5_Delay_Last;  // "0" .. "1000"
+constexpr int Reset_Last = Tone5_Reset_Last;  // "100" .. "20000"
 constexpr int Poll_Ms = 500;
 constexpr Sig_Foot_Layout Foot_Layout{
     {120, 6960, 7935, 375}, {8280, 7020, 4500, 255}, 7560, {11520, 7680, 1035, 255}, {12600, 7650, 855, 285}};
@@ -561,19 +561,17 @@ void frm_5tone::Sig_Save_5tone() {
 }
 
 Tone5_View frm_5tone::Sig_View() const {
+  // The region from the image, not from the grids and lists, which show it only as it was
+  // at their last refresh.
   Tone5_View view;
+  view.region = Region_Rows();
   for (int j = 0; j < Entries; ++j) {
-    for (int c = 0; c < 4; ++c) view.standards[j][c] = MSF_Chann->cell_text(j + 1, c).toStdString();
-    for (int c = 0; c < 5; ++c) view.encode[j][c] = MSF_Encode->cell_text(j + 1, c).toStdString();
     for (int c = 0; c < 9; ++c) view.decode[j][c] = Frame_decode->MSF_Decode->cell_text(j + 1, c).toStdString();
     for (int a = 0; a < 6; ++a) view.actions[j][a] = Dec_Actions[j][a];
   }
-  for (int i = 0; i < 4; ++i) view.delay_index[i] = delay_lists_[i]->list_index();
-  view.reset_index = Combo_Dec_Res_Time->list_index();
   view.reply = Frame_decode->Check_Dec_back->isChecked();
   view.reply_on_idle = Frame_decode->Check_Dec_Bcl->isChecked();
   view.reply_delay_index = Frame_decode->Combo_Dec_Back_Time->list_index();
-  view.region = Region_Rows();
   return view;
 }
 

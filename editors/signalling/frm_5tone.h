@@ -78,7 +78,7 @@ class frm_5tone : public QWidget {
   void Timer4_Timer();
   void Sig_Load_5tone();
   void Sig_Save_5tone();
-  // What the writer reads of the window.
+  // What the writer reads: the image's region and the decode page.
   Tone5_View Sig_View() const;
   static Tone5_Region Region_Rows();  // image rows 576..607
 

@@ -11,8 +11,7 @@ Tone5_Work_Table Tone5_Work{};
 
 namespace {
 
-constexpr int Std_Line = 64;       // lines 64..78: standards, 79: image row 591
-constexpr int Encode_Line = 80;    // E1
+constexpr int Std_Line = 64;       // lines 64..95: image rows 576..607
 constexpr int Setting_Line = 95;   // image row 607
 constexpr int Encode2_Line = 96;   // E2
 constexpr int Decode_Line = 112;   // D1
@@ -40,6 +39,9 @@ int Standard_Index(const std::string& cell) {
   std::string name = cell;
   return Std5_Name_To_Index(name);
 }
+
+// The entry a list that shows `byte` has chosen.
+int List_Index(int byte, int last) { return byte <= last ? byte : -1; }
 
 void Copy_Work(const Tone5_Work_Table& work, Sig_Table& data, int first_line) {
   for (int r = 0; r < 16; ++r) data[first_line + r] = work[r];
@@ -89,26 +91,18 @@ void Sig_Build_5tone(const Tone5_View& view, Sig_Table& data, Tone5_Work_Table& 
     for (int s = 0; s < 16; ++s)
       for (int d = 0; d < 16; ++d) data[16 * t + s][d] = (*tables[t])[s][d];
 
-  // The bytes no cell shows keep the image's values, so that a load gives them back.
-  for (int j = 0; j < Entries; ++j) {
-    auto& line = data[Std_Line + j];
-    line = view.region[j];
-    line[0] = static_cast<int>(Floor(Leading_Number(view.standards[j][1]) / 10));
-    line[1] = Char_To_Digit(Trimmed(view.standards[j][2]));
-    line[2] = Char_To_Digit(Trimmed(view.standards[j][3]));
-  }
-  data[Std_Line + 15] = view.region[15];
+  // Lines 64..95 are the region byte for byte, so that a load gives every byte back; the
+  // period, shown as 20 + 10 x byte ms, is written as ms / 10.
+  const Tone5_Region& region = view.region;
+  for (int r = 0; r < 32; ++r) data[Std_Line + r] = region[r];
+  for (int j = 0; j < Entries; ++j) data[Std_Line + j][0] = region[j][0] + 2;
 
-  for (int j = 0; j < Entries; ++j) {
-    for (int f = 0; f < 3; ++f) Code_To_Work(view.encode[j][f + 1], work, j, 5 * f);
-    work[j][15] = Standard_Index(view.encode[j][4]);
-  }
-  Copy_Work(work, data, Encode_Line);
-  // The line a load puts into image row 607: the encode settings as they stand.
-  data[Setting_Line] = view.region[31];
+  // E1: the encode entries as they stand in lines 80..94.
+  for (int j = 0; j < Entries; ++j) work[j] = region[16 + j];
 
-  for (int j = 0; j < Entries; ++j) Code_To_Work(view.encode[j][4], work, j, 0);
-  for (int i = 0; i < 4; ++i) work[15][i] = view.delay_index[i];
+  // E2: the name of each entry's standard, then the delays' list entries.
+  for (int j = 0; j < Entries; ++j) Code_To_Work(Std5_Index_To_Name(region[16 + j][15]), work, j, 0);
+  for (int i = 0; i < 4; ++i) work[15][i] = List_Index(region[31][i], Tone5_Delay_Last);
   Copy_Work(work, data, Encode2_Line);
 
   for (int j = 0; j < Entries; ++j) {
@@ -122,7 +116,7 @@ void Sig_Build_5tone(const Tone5_View& view, Sig_Table& data, Tone5_Work_Table& 
     for (int f = 0; f < 3; ++f) work[j][5 + f] = Function_Number(view.decode[j][3 + 2 * f]);
     for (int a = 0; a < 6; ++a) work[j][8 + a] = view.actions[j][a];
   }
-  work[15][0] = view.reset_index;
+  work[15][0] = List_Index(view.region[31][11], Tone5_Reset_Last);
   work[15][1] = view.reply ? 1 : 0;
   work[15][2] = view.reply_on_idle ? 2 : 0;
   work[15][3] = view.reply_delay_index;

@@ -1,13 +1,15 @@
 #pragma once
 // The signal file (.sig, .menu): 256 lines of 16 numbers holding the five-tone standard
-// tables, the five-tone editor's grids and settings, and lines this program does not
-// produce but carries over from the file it replaces. Pure functions over plain data; the
-// five-tone editor gathers what it shows into a Tone5_View and does the file I/O.
+// tables, the five-tone region of the image, the decode page's settings, and lines this
+// program does not produce but carries over from the file it replaces. Pure functions over
+// plain data; the five-tone editor gathers the region and its decode page into a Tone5_View
+// and does the file I/O.
 //
-// Lines written:  0..63 standard tables; 64..78 the standards (period as ms / 10, group and
-// repeat tone) with the rest of image rows 576..590; 79 image row 591; 80..94 encode
-// entries; 95 image row 607 (the encode settings); 96..111, 112..127 and 128..143 the
-// work rows of the later steps; 144..255 kept from the file being replaced.
+// Lines written:  0..63 standard tables; 64..95 image rows 576..607, the tone period of the
+// standards (lines 64..78 field 0) as ms / 10; 96..111, 112..127 and 128..143 the work rows
+// of the later steps; 144..255 kept from the file being replaced. Everything that stands in
+// the image comes from the image, never from what a window shows of it, so a save after a
+// .dat load or a whole-radio read writes what the image holds.
 
 #include <array>
 #include <optional>
@@ -54,19 +56,22 @@ std::optional<Sig_Table> Sig_File_Parse(std::string_view text);
 // 10..15; anything else 255.
 int Char_To_Digit(std::string_view text);
 
-// What the writer reads of the five-tone editor: cell texts as shown, list indexes (-1 for
-// none), check boxes, the decode page's actions, and the image rows of its region.
+// The last entries of the lists that show row 607: the delays, 0..1000 ms in steps of 10,
+// and the decode reset time, 100..20000 ms in steps of 100. A byte past its list shows no
+// entry, whose index is -1.
+inline constexpr int Tone5_Delay_Last = 100;
+inline constexpr int Tone5_Reset_Last = 199;
+
+// What the writer reads: the image rows of the five-tone region, and the decode page, which
+// nothing in the image holds: its cell texts as shown, list index (-1 for none), check boxes
+// and actions.
 struct Tone5_View {
-  std::array<std::array<std::string, 4>, 15> standards{};  // standards grid rows 1..15, cols 0..3
-  std::array<std::array<std::string, 5>, 15> encode{};     // encode grid rows 1..15, cols 0..4
-  std::array<int, 4> delay_index{};                        // the four delay lists
+  Tone5_Region region{};                                   // image rows 576..607
   std::array<std::array<std::string, 9>, 15> decode{};     // decode grid rows 1..15, cols 0..8
   std::array<std::array<int, 6>, 15> actions{};            // words 0..5 of each decode entry
-  int reset_index = -1;
   bool reply = false;        // reply after all frames decoded
   bool reply_on_idle = false;
   int reply_delay_index = -1;
-  Tone5_Region region{};
 };
 
 // Lines 0..143 of `data` from the standard tables and the view; `work` carries over.

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include "app/dat_file.h"
 #include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_file.h"
@@ -396,6 +397,33 @@ TEST_F(Five_Tone_File, BadFilesChangeNothing) {
   Request(Path("no/such/dir/x.sig"), false, true);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].text, "The signal parameters could not be saved to the file.");
+}
+
+// A .dat load or a whole-radio read changes the region without refreshing the window; the
+// file still holds the image, so loading it gives the image back.
+TEST_F(Five_Tone_File, ASaveAfterTheImageChangedUnderTheWindowWritesTheImage) {
+  auto loaded = std::make_unique<Image_Table>(Radio_Image);
+  for (int r = 576; r <= 607; ++r)
+    for (int c = 0; c < 16; ++c) (*loaded)[r][c] = static_cast<Cell>((r * 5 + c * 3) % 16);
+  (*loaded)[576][0] = 3;   // 50 ms
+  (*loaded)[592][15] = 4;  // entry 1 uses the fifth standard
+  (*loaded)[607][0] = 7;   // first delay 70 ms
+  const QString dat = dir.filePath("radio.dat");
+  ASSERT_TRUE(Dat_File_Save(dat, *loaded));
+  ASSERT_TRUE(Dat_File_Load(dat));
+  ASSERT_NE(form->MSF_Chann->cell_text(1, 1), "50") << "the window still shows the old image";
+
+  const std::string path = Path("after_load.sig");
+  Request(path, false, true);
+  for (int r = 576; r <= 607; ++r)
+    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = 255;
+  boxes.clear();
+  Request(path, true, false);
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0].text, "Succeed fold the Signal parameters from file.");
+  for (int r = 576; r <= 607; ++r)
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(Radio_Image[r][c], (*loaded)[r][c]) << r << ":" << c;
+  EXPECT_EQ(form->MSF_Chann->cell_text(1, 1), "50");
 }
 
 // Files in the older layout: line 95 holds the writer's work row, all zeros after the

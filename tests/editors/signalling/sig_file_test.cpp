@@ -64,21 +64,22 @@ class Sig_Build : public ::testing::Test {
   void SetUp() override {
     Image_Program_Start();
     Tone5_Work = {};
+    Tone5_Region& region = view.region;
     for (int r = 0; r < 32; ++r)
-      for (int c = 0; c < 16; ++c) view.region[r][c] = Radio_Image[576 + r][c];
-    // What the standards grid shows of the default image.
-    const char* digits = "0123456789ABCDEF";
-    for (int j = 0; j < 15; ++j)
-      view.standards[j] = {Std5_Index_To_Name(j), std::to_string(20 + 10 * Radio_Image[576 + j][0]),
-                           std::string(1, digits[Radio_Image[576 + j][1]]), std::string(1, digits[Radio_Image[576 + j][2]])};
-    view.standards[0] = {"CCIR1", "100", "A", "E"};
-    view.standards[1] = {"CCIR2", "70", "A", " "};
-    view.encode[0] = {"1", "12345", "1A2B3", "  ", "CCIR1"};
-    view.encode[1] = {"2", "1", "", "", "NONE"};
-    view.delay_index = {20, 21, 22, 0};
+      for (int c = 0; c < 16; ++c) region[r][c] = Radio_Image[576 + r][c];
+    region[0][0] = 8;  // 100 ms
+    region[0][1] = 10;
+    region[0][2] = 14;
+    region[1][2] = 255;
+    region[16] = {1, 2, 3, 4, 5, 1, 10, 2, 11, 3, 255, 255, 255, 255, 255, 0};      // entry 1, CCIR1
+    region[17] = {1, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    region[31][0] = 20;
+    region[31][1] = 21;
+    region[31][2] = 22;
+    region[31][3] = 0;
+    region[31][11] = 59;
     view.decode[0] = {"", "ZVEI1", "54321", "3.Monitor", "", "", "", "", "ABCDE"};
     view.actions[0] = {1, 2, 3, 4, 5, 6};
-    view.reset_index = 59;
     view.reply = true;
   }
   Tone5_View view;
@@ -96,12 +97,12 @@ TEST_F(Sig_Build, LinesFromTheTablesAndTheView) {
   EXPECT_EQ(data[64][1], 10);
   EXPECT_EQ(data[64][2], 14);
   EXPECT_EQ(data[65][2], 255);
-  EXPECT_EQ(data[64][3], Radio_Image[576][3]) << "bytes no cell shows come from the image";
+  EXPECT_EQ(data[64][3], Radio_Image[576][3]);
   EXPECT_EQ(data[79][0], Radio_Image[591][0]);
   EXPECT_EQ(data[80], (std::array<int, 16>{1, 2, 3, 4, 5, 1, 10, 2, 11, 3, 255, 255, 255, 255, 255, 0}));
   EXPECT_EQ(data[81][0], 1);
   EXPECT_EQ(data[81][15], 255);
-  for (int c = 0; c < 16; ++c) EXPECT_EQ(data[95][c], Radio_Image[607][c]) << "line 95 is the settings row";
+  EXPECT_EQ(data[95], view.region[31]) << "line 95 is the settings row";
   EXPECT_EQ(data[96][0], 12) << "the standard's name through the digit rule";
   for (int c = 5; c < 16; ++c) EXPECT_EQ(data[96][c], data[80][c]) << "carried over";
   EXPECT_EQ(data[111], (std::array<int, 16>{20, 21, 22, 0}));
@@ -115,6 +116,26 @@ TEST_F(Sig_Build, ASecondSaveGivesTheSameLines) {
   Sig_Table again = data;
   Sig_Build_5tone(view, again, Tone5_Work);
   EXPECT_EQ(again, data);
+}
+
+// Bytes no list or digit shows (from a radio or a .dat file) are written as they are, and
+// a load gives every byte of the region back.
+TEST_F(Sig_Build, EveryByteOfTheRegionComesBack) {
+  Tone5_Region& region = view.region;
+  for (int r = 0; r < 32; ++r)
+    for (int c = 0; c < 16; ++c) region[r][c] = (r * 37 + c * 11) % 256;
+  region[16] = {255, 1, 2, 3, 4, 200, 16, 15, 0, 9, 255, 255, 255, 255, 255, 99};  // a blank first digit
+  region[31][1] = 101;   // past the delay list
+  region[31][11] = 200;  // past the reset list
+  Sig_Build_5tone(view, data, Tone5_Work);
+  EXPECT_EQ(data[80], region[16]);
+  EXPECT_EQ(data[111][1], -1) << "a delay list showing no entry";
+  EXPECT_EQ(data[143][0], -1) << "a reset list showing no entry";
+
+  Tone5_Region other{};
+  const std::optional<Tone5_Region> rows = Sig_Region_Rows(data, other);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(*rows, region);
 }
 
 TEST_F(Sig_Build, RegionRowsGiveBackWhatWasBuilt) {
