@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "app/dat_file.h"
 #include "editors/signalling/frm_5tone.h"
@@ -19,6 +20,7 @@
 #include "image/signal_regions.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
+#include "platform/file_bytes.h"
 #include "tests/editors/signalling/sig_fixture.h"
 
 namespace {
@@ -397,6 +399,19 @@ TEST_F(Five_Tone_File, BadFilesChangeNothing) {
   Request(Path("no/such/dir/x.sig"), false, true);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].text, "The signal parameters could not be saved to the file.");
+  // So does a full disk, and the file it was to replace stays as it was.
+  const std::string kept = Path("kept.sig");
+  Write(kept, good);
+  boxes.clear();
+  Save_Disk_Calls.write = [](int, const void*, std::size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  Request(kept, false, true);
+  Save_Disk_Calls = Disk_Calls{};
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0].text, "The signal parameters could not be saved to the file.");
+  EXPECT_TRUE(Read(kept) == good);
 }
 
 // A .dat load or a whole-radio read changes the region without refreshing the window; the
