@@ -1,16 +1,46 @@
 #include "platform/mdi_windows.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/screen_size.h"
 
 namespace {
+
+int Guarded_Loops = 0;
+
+// The program's main loop runs at level 1; a test without one runs at level 0.
+bool Nested_Loop_Running() { return Guarded_Loops > 0 || QThread::currentThread()->loopLevel() > 1; }
+
+// Closed windows that wait for the nested loops to return.
+std::vector<QPointer<QWidget>> Held_Windows;
+QMetaObject::Connection Wake_Watch;
+
+void Release_Held_Windows() {
+  if (Nested_Loop_Running()) return;
+  QObject::disconnect(Wake_Watch);
+  Wake_Watch = {};
+  // Posted from here, the deletion waits for the code that ran the loop to return too.
+  for (const QPointer<QWidget>& window : std::exchange(Held_Windows, {}))
+    if (window) window->deleteLater();
+}
+
+void Hold_Until_Loops_Return(QWidget* window) {
+  Held_Windows.push_back(window);
+  // A loop without a guard is seen to have returned when a lower one wakes up again.
+  if (!Wake_Watch)
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+      Wake_Watch = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &Release_Held_Windows);
+}
 
 // Lives on a window and watches its close and activation. The close event is run here,
 // so that the layer knows whether the window accepted it; a repeated close of a window
@@ -65,11 +95,21 @@ class Form_Watch : public QObject {
     }
     closed_ = true;
     if (on_closed) on_closed();
+    if (Nested_Loop_Running()) hold();
     if (frame_ && !frame_closing_) frame_->close();
     return true;
   }
 
  private:
+  // Takes the deletion on close from Qt, which would run it inside the nested loop.
+  void hold() {
+    QWidget* outer = frame_ ? frame_.data() : form_;
+    const bool deleted = outer->testAttribute(Qt::WA_DeleteOnClose);
+    outer->setAttribute(Qt::WA_DeleteOnClose, false);
+    form_->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (deleted) Hold_Until_Loops_Return(outer);
+  }
+
   QWidget* form_;
   // QWidget, not QMdiSubWindow: the filter still sees events while the frame is being destroyed.
   QPointer<QWidget> frame_;
@@ -221,4 +261,11 @@ void On_Window_Activate(QWidget* form, std::function<void()> handler) {
 QWidget* Window_Frame(QWidget* form) {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()); frame && frame->widget() == form) return frame;
   return form;
+}
+
+Nested_Loop_Guard::Nested_Loop_Guard() { ++Guarded_Loops; }
+
+Nested_Loop_Guard::~Nested_Loop_Guard() {
+  --Guarded_Loops;
+  Release_Held_Windows();
 }

@@ -11,7 +11,8 @@
 // For the windows themselves: a window is a plain QWidget whose constructor is its load.
 // It never shows itself (the layer frames and shows it once built). Its closeEvent is its
 // unload handler: stop its timers and close its port there, as the object is deleted
-// later. It closes itself with close(), framed or not.
+// later (after any nested loop running at its close, see Nested_Loop_Guard). It closes
+// itself with close(), framed or not.
 
 #include <QObject>
 #include <QPointer>
@@ -84,3 +85,15 @@ void On_Window_Activate(QWidget* form, std::function<void()> handler);
 
 // The frame the user sees: the QMdiSubWindow of a child, the window itself otherwise.
 QWidget* Window_Frame(QWidget* form);
+
+// Marks a nested event loop run for a window, such as a modal box. A window of the layer
+// that closes while such a loop runs, or while any loop deeper than the program's main
+// loop runs, is hidden at once but destroyed only after every one of them has returned:
+// the box may be its child, and the code after the loop still runs on the window.
+class Nested_Loop_Guard {
+ public:
+  Nested_Loop_Guard();
+  ~Nested_Loop_Guard();
+  Nested_Loop_Guard(const Nested_Loop_Guard&) = delete;
+  Nested_Loop_Guard& operator=(const Nested_Loop_Guard&) = delete;
+};

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "platform/mdi_windows.h"
+
 namespace {
 Box_Recorder* active_recorder = nullptr;
 }
@@ -11,6 +13,8 @@ Box_Recorder::Box_Recorder() : previous_(active_recorder) { active_recorder = th
 Box_Recorder::~Box_Recorder() { active_recorder = previous_; }
 
 void Show_Box(const QString& text, const QString& title, QWidget* parent, Box_Icon icon) {
+  // A recorder's hook stands for the time the box is open, so it is guarded the same way.
+  const Nested_Loop_Guard box_open;
   if (active_recorder) {
     Box_Recorder* recorder = active_recorder;
     recorder->boxes_.push_back({text, title, icon});

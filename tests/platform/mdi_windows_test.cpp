@@ -2,14 +2,18 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <map>
 
 #include "platform/mdi_windows.h"
+#include "platform/message_box.h"
+#include "tests/support/real_box.h"
 
 namespace {
 
@@ -195,6 +199,67 @@ TEST_F(MdiWindows, PlacementInTwipsKeepsTheCornerOnTheArea) {
     EXPECT_EQ(Window_Frame(form)->geometry(), QRect(c.expected, QSize(300, 200))) << c.name;
     form->close();
   }
+}
+
+// The box is the window's child and the code after it runs on the window: a window closed
+// or reopened from the box's loop (by an accessibility client, say) must outlive the box.
+TEST_F(MdiWindows, AWindowReopenedUnderItsOwnBoxIsDestroyedAfterTheBoxReturns) {
+  struct Case {
+    const char* name;
+    bool closes_itself;  // else the layer closes it through its frame
+  };
+  for (const Case& c : {Case{"child_a", false}, Case{"child_b", true}, Case{"top", false}}) {
+    const QString name = c.name;
+    log.clear();
+    QPointer<QWidget> first = windows->open(name);
+    QPointer<QWidget> second;
+    QString answered;
+    While_Box_Runs(
+        [&] {
+          if (c.closes_itself) first->close();
+          second = windows->reopen(name);
+        },
+        &answered);
+    Warning_Box("Complete storing  parameter.", "Operate prompt", first);
+
+    EXPECT_EQ(answered, "Complete storing  parameter.") << c.name;
+    ASSERT_FALSE(first.isNull()) << c.name << ": destroyed under its box";
+    first->setWindowTitle("after the box");  // the code after the box still touches it
+    EXPECT_TRUE(Window_Frame(first)->isHidden()) << c.name;
+    ASSERT_FALSE(second.isNull()) << c.name;
+    EXPECT_NE(second, first) << c.name;
+    EXPECT_EQ(windows->find(name), second) << c.name;
+
+    QCoreApplication::processEvents();
+    Settle();
+    EXPECT_TRUE(first.isNull()) << c.name << ": kept after the box";
+    EXPECT_FALSE(Window_Frame(second)->isHidden()) << c.name;
+    EXPECT_EQ(log, QStringList({"load " + name, "unload " + name, "load " + name}));
+    windows->close(name);
+  }
+  Settle();
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST_F(MdiWindows, AWindowClosedInAnyLoopDeeperThanTheMainLoopWaitsForItToReturn) {
+  QPointer<QWidget> form = windows->open("child_a");
+  bool alive_after_loop = false;
+  QEventLoop main_loop;
+  QTimer::singleShot(0, &main_loop, [&] {
+    QEventLoop nested;  // no guard: not a box of ours
+    QTimer::singleShot(0, &nested, [&] {
+      windows->close("child_a");
+      QTimer::singleShot(10, &nested, &QEventLoop::quit);
+    });
+    nested.exec();
+    alive_after_loop = !form.isNull();
+    QTimer::singleShot(10, &main_loop, &QEventLoop::quit);
+  });
+  main_loop.exec();
+  EXPECT_TRUE(alive_after_loop);
+  Settle();
+  EXPECT_TRUE(form.isNull()) << "the main loop deletes it once the nested one has returned";
+  EXPECT_EQ(log, QStringList({"load child_a", "unload child_a"}));
 }
 
 }  // namespace

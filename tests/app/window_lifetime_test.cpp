@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/dat_file.h"
+#include "app/file_dialogs.h"
+#include "image/shared_tables.h"
+#include "main_window_fixture.h"
+#include "platform/file_lists.h"
+#include "tests/support/real_box.h"
+
+namespace {
+
+// Presses a menu entry as an accessibility client does: the modal box in front does not stop it.
+void Press_Menu_Entry(QMenu* menu, const QString& text) {
+  QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+  ASSERT_NE(items, nullptr);
+  for (int i = 0; i < items->childCount(); ++i) {
+    QAccessibleInterface* item = items->child(i);
+    if (item->text(QAccessible::Name) != text || !item->actionInterface()) continue;
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return;
+  }
+  FAIL() << "no entry " << text.toStdString();
+}
+
+TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString dir = QDir(tmp.path()).canonicalPath();
+  Lang_Chinese = 0;
+  Test_Line line;
+  MDImain main(Main_Window_Setup{{19200, 12000}, {}});
+
+  main.File_saveas->trigger();
+  QPointer<File_Name_Dialog> saving = qobject_cast<File_Name_Dialog*>(Find_Window("Form_save_chann"));
+  ASSERT_FALSE(saving.isNull());
+  ASSERT_TRUE(saving->Dir1()->setPath(dir));
+  saving->Text1()->setText("x.dat");
+
+  QString answered;
+  While_Box_Runs([&] { Press_Menu_Entry(main.File, "Save As"); }, &answered);
+  saving->Command_enter()->click();  // the completion box really runs
+  QCoreApplication::processEvents();
+  Delete_Closed_Windows();
+
+  EXPECT_EQ(answered, "Complete storing  parameter.");
+  EXPECT_TRUE(saving.isNull());
+  auto* again = qobject_cast<File_Name_Dialog*>(Find_Window("Form_save_chann"));
+  ASSERT_NE(again, nullptr) << "Save As opens a fresh dialog";
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_EQ(again->Text1()->text(), "*.dat");
+  QFile saved(dir + "/x.dat");
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().toStdString(), Dat_Text(Radio_Image));
+}
+
+}  // namespace
