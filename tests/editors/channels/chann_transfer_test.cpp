@@ -151,6 +151,43 @@ TEST_F(ChannTransfer, WithoutARadioReadTriesFourTimesAndWriteTwice) {
   }
 }
 
+// The user reads the box first; the label or the status bar says it once the box is closed.
+TEST_F(ChannTransfer, TheBoxShowsFirstAndTheTextFollowsItsClose) {
+  const struct {
+    const char* name;
+    QPushButton* frm_chann::*button;
+    bool radio_silent;
+    const char* box;
+    const char* label_meanwhile;
+    const char* label_after;
+    const char* panel_after;
+  } cases[] = {
+      {"read", &frm_chann::Command_read, false, "Complete reading data from the transceiver.",
+       "Reading 52 Data Block", "Read Channel Data is Ok ！", "RM5120"},
+      {"write", &frm_chann::Command_Write, false, "Complete writing the data to transceiver.",
+       "Writeing  199  Channel", "Channel Data Writed ！", "RM5120"},
+      {"failure", &frm_chann::Command_Write, true, "Fail connect with transceiver.",
+       "Connecting with transceiver. ", "Connecting with transceiver. ", "Communication fault."},
+  };
+  for (const auto& c : cases) {
+    radio.silent = c.radio_silent;
+    boxes.clear();
+    panels[2] = "before";
+    QString label_meanwhile, panel_meanwhile;
+    boxes.on_show([&](const Shown_Box&) {
+      label_meanwhile = Label();
+      panel_meanwhile = panels[2];
+    });
+    Press((*form).*c.button);
+    Run_To_End();
+    EXPECT_EQ(box_texts(), std::vector<QString>{QString::fromUtf8(c.box)}) << c.name;
+    EXPECT_EQ(label_meanwhile, QString::fromUtf8(c.label_meanwhile)) << c.name;
+    EXPECT_EQ(Label(), QString::fromUtf8(c.label_after)) << c.name;
+    EXPECT_EQ(panel_meanwhile, c.radio_silent ? "before" : c.panel_after) << c.name;
+    EXPECT_EQ(panels[2], c.panel_after) << c.name;
+  }
+}
+
 TEST_F(ChannTransfer, AReadThatFailsHalfWayChangesNothing) {
   radio.stop_after_replies = 40;
   const Image_Table before = Radio_Image;
