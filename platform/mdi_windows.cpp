@@ -1,6 +1,7 @@
 #include "platform/mdi_windows.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -117,6 +118,25 @@ class Form_Watch : public QObject {
   bool frame_closing_ = false;
 };
 
+// Windows built on a plain widget would be announced as a bare client area ("filler"): a
+// screen reader could not tell that a window opened. A window owned by another one is a
+// dialog to the user; once framed inside the MDI area the frame is the window instead.
+class Plain_Window_Accessible : public QAccessibleWidget {
+ public:
+  explicit Plain_Window_Accessible(QWidget* widget) : QAccessibleWidget(widget) {}
+  QAccessible::Role role() const override {
+    if (!widget()->isWindow()) return QAccessible::Client;
+    return widget()->parentWidget() ? QAccessible::Dialog : QAccessible::Window;
+  }
+};
+
+// Asked for each class of an object from the most derived up: reaching "QWidget" means
+// that no class above it has an interface of its own.
+QAccessibleInterface* Plain_Window_Factory(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+  return new Plain_Window_Accessible(static_cast<QWidget*>(object));
+}
+
 QRect Clamped_Pixels(const QRect& twips, const QRect& room, QSize current) {
   const int width = twips.width() > 0 ? Twips_To_Pixels(twips.width()) : current.width();
   const int height = twips.height() > 0 ? Twips_To_Pixels(twips.height()) : current.height();
@@ -146,7 +166,9 @@ void Apply_Rect(QWidget* form) {
 }  // namespace
 
 Mdi_Windows::Mdi_Windows(QMdiArea* area, QWidget* owner, Window_Lookup lookup)
-    : QObject(area), area_(area), owner_(owner), lookup_(std::move(lookup)) {}
+    : QObject(area), area_(area), owner_(owner), lookup_(std::move(lookup)) {
+  QAccessible::installFactory(Plain_Window_Factory);
+}
 
 Mdi_Windows::Loaded* Mdi_Windows::entry(const QString& name) {
   auto found = std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.name == name; });

@@ -6,7 +6,8 @@
 //   close   closes the window through its own closeEvent; nothing when it is not loaded
 //   reopen  closes, then opens, so the window starts afresh
 // A child window lives in a QMdiSubWindow of the area; a top-level window is a separate
-// window owned by the parent, so both end with it.
+// window owned by the parent, so both end with it. Screen readers meet the frame of a
+// child as a window and a top-level window as a dialog, with the caption as its name.
 //
 // For the windows themselves: a window is a plain QWidget whose constructor is its load.
 // It never shows itself (the layer frames and shows it once built). Its closeEvent is its
