@@ -24,12 +24,11 @@ bool Nested_Loop_Running() { return Guarded_Loops > 0 || QThread::currentThread(
 
 // Closed windows that wait for the nested loops to return.
 std::vector<QPointer<QWidget>> Held_Windows;
-QMetaObject::Connection Wake_Watch;
+QMetaObject::Connection Wake_Watch[2];
 
 void Release_Held_Windows() {
   if (Nested_Loop_Running()) return;
-  QObject::disconnect(Wake_Watch);
-  Wake_Watch = {};
+  for (QMetaObject::Connection& watch : Wake_Watch) QObject::disconnect(std::exchange(watch, {}));
   // Posted from here, the deletion waits for the code that ran the loop to return too.
   for (const QPointer<QWidget>& window : std::exchange(Held_Windows, {}))
     if (window) window->deleteLater();
@@ -37,10 +36,12 @@ void Release_Held_Windows() {
 
 void Hold_Until_Loops_Return(QWidget* window) {
   Held_Windows.push_back(window);
-  // A loop without a guard is seen to have returned when a lower one wakes up again.
-  if (!Wake_Watch)
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-      Wake_Watch = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &Release_Held_Windows);
+  // A loop without a guard is seen to have returned when a lower one passes again.
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (Wake_Watch[0] || !dispatcher) return;
+  using Dispatcher = QAbstractEventDispatcher;
+  Wake_Watch[0] = QObject::connect(dispatcher, &Dispatcher::aboutToBlock, dispatcher, &Release_Held_Windows);
+  Wake_Watch[1] = QObject::connect(dispatcher, &Dispatcher::awake, dispatcher, &Release_Held_Windows);
 }
 
 // Lives on a window and watches its close and activation. The close event is run here,
