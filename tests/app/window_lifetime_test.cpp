@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/dat_file.h"
 #include "app/file_dialogs.h"
@@ -31,6 +33,7 @@ void Press_Menu_Entry(QMenu* menu, const QString& text) {
   FAIL() << "no entry " << text.toStdString();
 }
 
+// As in the program, the save runs from the main loop; the box runs a loop of its own.
 TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
@@ -47,12 +50,15 @@ TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
 
   QString answered;
   While_Box_Runs([&] { Press_Menu_Entry(main.File, "Save As"); }, &answered);
-  saving->Command_enter()->click();  // the completion box really runs
-  QCoreApplication::processEvents();
-  Delete_Closed_Windows();
+  QEventLoop main_loop;
+  QTimer::singleShot(0, &main_loop, [&] {
+    saving->Command_enter()->click();
+    QTimer::singleShot(20, &main_loop, &QEventLoop::quit);
+  });
+  main_loop.exec();
 
   EXPECT_EQ(answered, "Complete storing  parameter.");
-  EXPECT_TRUE(saving.isNull());
+  EXPECT_TRUE(saving.isNull()) << "the main loop deletes the old dialog";
   auto* again = qobject_cast<File_Name_Dialog*>(Find_Window("Form_save_chann"));
   ASSERT_NE(again, nullptr) << "Save As opens a fresh dialog";
   EXPECT_TRUE(again->isVisible());
