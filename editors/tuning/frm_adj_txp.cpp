@@ -356,31 +356,45 @@ void frm_Adj_Txp::focusInEvent(QFocusEvent* event) {
 // ---- Band limits ----
 
 void frm_Adj_Txp::Text_Freq_L_LostFocus(int band) {
+  if (refusing_) return;
   const double low = Number(Text_Freq_L[band]);
   if (low < Freq_Min[band]) {
-    Prompt(Text_Low_Below_Min, Title_Operate_Prompt, this);
+    Refuse_Limit(band, false, Text_Low_Below_Min);
   } else if (Number(Text_Freq_H[band]) < low) {
-    Prompt(Text_Low_Above_High, Title_Operate_Prompt, this);
+    Refuse_Limit(band, false, Text_Low_Above_High);
   } else {
     Store_Bands();
-    return;
   }
-  Text_Freq_L[band]->setText(QString::number(Freq_Min[band]));
-  Text_Freq_L[band]->setFocus();
 }
 
 void frm_Adj_Txp::Text_Freq_H_LostFocus(int band) {
+  if (refusing_) return;
   const double high = Number(Text_Freq_H[band]);
   if (high > Freq_Max[band]) {
-    Prompt(Text_High_Above_Max, Title_Operate_Prompt, this);
+    Refuse_Limit(band, true, Text_High_Above_Max);
   } else if (Number(Text_Freq_L[band]) > high) {
-    Prompt(Text_High_Below_Low, Title_Operate_Prompt, this);
+    Refuse_Limit(band, true, Text_High_Below_Low);
   } else {
     Store_Bands();
-    return;
   }
-  Text_Freq_H[band]->setText(QString::number(Freq_Max[band]));
-  Text_Freq_H[band]->setFocus();
+}
+
+// The box takes the band's own limit and nothing is stored. The focus goes back only when
+// that limit passes the order check against the other box: with 0 or 28305 there (cells a
+// radio left blank), holding it would bring the same message at every leaving, and the
+// other box, the only one that can put the band right, could never be reached.
+void frm_Adj_Txp::Refuse_Limit(int band, bool upper, const Bilingual& message) {
+  // The focus moves while the box runs and when it comes back: no other box is left then.
+  const QPointer<frm_Adj_Txp> alive(this);
+  refusing_ = true;
+  Prompt(message, Title_Operate_Prompt, this);
+  if (!alive) return;
+  Band_Limit_Box* box = upper ? Text_Freq_H[band] : Text_Freq_L[band];
+  const int reset = upper ? Freq_Max[band] : Freq_Min[band];
+  box->setText(QString::number(reset));
+  const double other = Number(upper ? Text_Freq_L[band] : Text_Freq_H[band]);
+  if (upper ? other <= reset : other >= reset) box->setFocus();
+  refusing_ = false;
 }
 
 // All eight boxes, edited or not. A box whose number cannot be held as three byte cells

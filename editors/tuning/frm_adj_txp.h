@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 
 class Adj_Pages;
+struct Bilingual;
 class Link_Engine;
 class QCheckBox;
 class QGroupBox;
@@ -109,10 +110,12 @@ class frm_Adj_Txp : public QWidget {
   void Build_Buttons();
   void Set_Texts();
   void Set_Size_And_Place();
+  void Refuse_Limit(int band, bool upper, const Bilingual& message);
   void Store_Bands();
   void Started();
 
   std::unique_ptr<Adj_Pages> pages_;
   std::unique_ptr<Link_Engine> link_;
   Timer timer4_;
+  bool refusing_ = false;  // a band-limit box is being refused
 };

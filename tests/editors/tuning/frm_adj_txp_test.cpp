@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/main_window.h"
@@ -280,10 +284,13 @@ TEST_F(FrmAdjTxp, MovingTheFocusWithinTheWindowRunsTheCheck) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   w.Text_Freq_L[0]->setFocus();
   w.Text_Freq_L[0]->setText("100");
+  w.Text_Freq_H[0]->setText("175");
   w.Text_Freq_H[0]->setFocus(Qt::TabFocusReason);
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(w.Text_Freq_L[0]->text(), "130");
   EXPECT_TRUE(w.Text_Freq_L[0]->hasFocus());
+  // The box the focus passed through was never left by the user: no check, nothing stored.
+  EXPECT_EQ(Cells(Adj_Band_Row, 3), (std::array<int, 3>{1, 7, 9}));
 
   boxes.clear();
   w.Text_Freq_L[0]->setText("140");
@@ -736,4 +743,132 @@ TEST_F(FrmAdjTxp, AFileThatCannotBeLoadedChangesNothing) {
   clock.advance(500);
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_TRUE(boxes.boxes()[0].text.startsWith("The tuning file was not saved"));
+}
+
+// ---- Focus, with real message boxes ----
+
+namespace {
+
+// Answers every message box that really runs, as a user pressing OK would, and keeps its
+// text. The offscreen platform has no window manager to hand the activation back to the
+// box's window once it closes; the answerer does that as one would.
+class Box_Answerer {
+ public:
+  Box_Answerer() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      texts.push_back(box->text());
+      const QPointer<QWidget> owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      QTimer::singleShot(0, [owner] {
+        if (owner) owner->activateWindow();
+      });
+    });
+    timer_.start();
+  }
+  std::vector<QString> texts;
+
+ private:
+  QTimer timer_;
+};
+
+class FrmAdjTxpFocus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Image_Program_Start();
+    Lang_Chinese = 0;
+  }
+  void TearDown() override { Close(); }
+
+  void Open() {
+    form = std::make_unique<frm_Adj_Txp>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void Close() {
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Clicks into the box, deletes its text (a long one takes no typed key), types and leaves
+  // it with Tab, letting the boxes run.
+  void Type_And_Tab(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->hasFocus());
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    Settle();
+  }
+  void Settle() {
+    for (int i = 0; i < 20; ++i) QTest::qWait(10);
+  }
+
+  std::unique_ptr<frm_Adj_Txp> form;
+  Box_Answerer answers;
+};
+
+const QString M2 = "Receive frequency of lower limit can't more than receive frequency of upper limit.";
+
+}  // namespace
+
+// Band cells of 0 (or 255, shown as 28305) from a radio make the other box of the band fail
+// the order check whatever the reset gives: the focus must not be held, or the user could
+// never reach the other box, nor Write, Default or Close.
+TEST_F(FrmAdjTxpFocus, AResetThatCannotPassTheOrderCheckLetsTheUserGoOn) {
+  struct Row {
+    const char* name;
+    int cell;     // of the band's six digit cells
+    bool upper;   // the box typed first
+    QString shown;  // that box after its reset
+    const char* other;  // then typed into the band's other box, which passes
+  };
+  const Row rows[] = {
+      {"zeros: the lower box", 0, false, "340", "390"},
+      {"blank: the upper box", 255, true, "400", "350"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Image_Program_Start();
+    for (int c = 0; c < 6; ++c) Adj_Data[Adj_Band_Row + 3][c] = static_cast<Cell>(r.cell);
+    Open();
+    answers.texts.clear();
+    Band_Limit_Box* first = r.upper ? form->Text_Freq_H[3] : form->Text_Freq_L[3];
+    Band_Limit_Box* other = r.upper ? form->Text_Freq_L[3] : form->Text_Freq_H[3];
+
+    Type_And_Tab(first, "350");
+    ASSERT_EQ(answers.texts.size(), 1u);
+    EXPECT_EQ(answers.texts[0], M2);
+    EXPECT_EQ(first->text(), r.shown);
+    EXPECT_FALSE(first->hasFocus()) << "the reset cannot pass, so the focus goes on";
+
+    // The other box can now be put right, and a click on it brings no message.
+    Type_And_Tab(other, r.other);
+    EXPECT_EQ(answers.texts.size(), 1u);
+    EXPECT_EQ(Band_Limit_Value(Adj_Data, 3, false), r.upper ? 350 : 340);
+    EXPECT_EQ(Band_Limit_Value(Adj_Data, 3, true), r.upper ? 400 : 390);
+    QTest::mouseClick(form->Command_close, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    Close();
+  }
+}
+
+// A reset that passes the order check holds the user in the box, once per leaving.
+TEST_F(FrmAdjTxpFocus, AResetThatPassesReturnsTheFocus) {
+  Open();
+  Type_And_Tab(form->Text_Freq_L[0], "180");
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], M2);
+  EXPECT_EQ(form->Text_Freq_L[0]->text(), "130");
+  EXPECT_TRUE(form->Text_Freq_L[0]->hasFocus());
+  EXPECT_EQ(form->Text_Freq_H[0]->text(), " 179") << "the box the focus passed through was not checked";
+
+  QTest::keyClick(form->Text_Freq_L[0], Qt::Key_Tab);
+  Settle();
+  EXPECT_EQ(answers.texts.size(), 1u);
+  EXPECT_TRUE(form->Text_Freq_H[0]->hasFocus());
 }
