@@ -32,15 +32,9 @@ int Band_Limit_Value(const Adj_Table& table, int band, bool upper) {
 }
 
 std::optional<std::array<int, 3>> Band_Limit_Digits(double v) {
-  const auto hundreds = Checked_Int(Floor(v / 100), 0, 255);
-  if (!hundreds) return std::nullopt;
-  v -= 100.0 * *hundreds;
-  const auto tens = Checked_Int(Floor(v / 10), 0, 255);
-  if (!tens) return std::nullopt;
-  v -= 10.0 * *tens;
-  const auto units = Round_Half_Even_Int(v, 0, 255);
-  if (!units) return std::nullopt;
-  return std::array<int, 3>{*hundreds, *tens, *units};
+  const auto mhz = Round_Half_Even_Int(v, 0, 999);
+  if (!mhz) return std::nullopt;
+  return std::array<int, 3>{*mhz / 100, *mhz / 10 % 10, *mhz % 10};
 }
 
 bool Store_Band_Limit(Adj_Table& table, int band, bool upper, double v) {

@@ -21,9 +21,10 @@ inline constexpr int Adj_Code_Length = 6;
 // (lower) or 3..5 (upper) of row 24 + band. Cells of 255 give 28305.
 int Band_Limit_Value(const Adj_Table& table, int band, bool upper);
 
-// The three cells of a limit typed as v MHz: hundreds and tens rounded down, the units
-// rounded half to even, so a fraction can leave 10 in the units (139.6 gives 1, 3, 10).
-// Nothing when a cell would not hold a byte: a negative value, 25600 MHz or more, infinity.
+// The three decimal digits of a limit typed as v MHz, rounded to whole MHz first (a half to
+// the even neighbour): 139.6 gives 1, 4, 0. The write sends the cells as they are, so none
+// may hold anything but a digit: nothing for a value that rounds below 0 or above 999
+// (a blank radio's 28305, infinity).
 std::optional<std::array<int, 3>> Band_Limit_Digits(double v);
 
 // Stores v into the lower or upper cells of band 0..3; false, cells untouched, when

@@ -397,9 +397,9 @@ void frm_Adj_Txp::Refuse_Limit(int band, bool upper, const Bilingual& message) {
   refusing_ = false;
 }
 
-// All eight boxes, edited or not. A box whose number cannot be held as three byte cells
-// (28305 shown for a blank radio's 255s, say) leaves its cells as they are, so what the
-// write sends is always what the cells hold.
+// All eight boxes, edited or not. A box whose number does not round to three digits
+// (28305 shown for a blank radio's 255s, say) leaves its cells as they are: a typed limit
+// never puts anything but a digit into a cell that the write sends.
 void frm_Adj_Txp::Store_Bands() {
   for (int j = 0; j < 4; ++j) {
     Store_Band_Limit(Adj_Data, j, false, Number(Text_Freq_L[j]));

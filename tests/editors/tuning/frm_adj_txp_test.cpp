@@ -188,7 +188,8 @@ TEST_F(FrmAdjTxp, BandLimitChecks) {
       {"VHF upper below the lower", 0, true, "129", M2, "179", {1, 7, 9}},
       {"empty lower reads as 0", 1, false, "", M1, "200", {2, 0, 0}},
       {"a number with a letter after it", 3, false, "360x", "", "360x", {3, 6, 0}},
-      {"a fraction rounds the units only", 3, true, "389.5", "", "389.5", {3, 8, 10}},
+      {"a fraction rounds to whole MHz", 0, true, "139.6", "", "139.6", {1, 4, 0}},
+      {"a half rounds to the even MHz", 3, true, "389.5", "", "389.5", {3, 9, 0}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
