@@ -73,6 +73,11 @@ void Set_Rect(QWidget* w, int left, int top, int width, int height) {
 
 }  // namespace
 
+void Hide_By_Design(QWidget* control) {
+  control->hide();
+  control->setEnabled(false);
+}
+
 void Pick_List::keyPressEvent(QKeyEvent* event) {
   // A typed character is dropped; keys without text (arrows, page keys) still choose.
   if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
@@ -90,13 +95,16 @@ Adj_Pages::Adj_Pages(Adj_Pages_Host host) : host_(std::move(host)) {
     TabStrip1->setTabData(i, QString::fromLatin1(tab.key));
   }
   TabStrip1->setCurrentIndex(4);
-  TabStrip1->hide();
+  Hide_By_Design(TabStrip1);
 
   Build_Power_Page();
   Build_Squelch_Page();
   Build_Dev_Page();
 
-  QObject::connect(TabStrip1, &QTabBar::currentChanged, TabStrip1, [this](int) { TabStrip1_Click(); });
+  // An accessibility client can still choose a tab of the disabled strip: that is no click.
+  QObject::connect(TabStrip1, &QTabBar::currentChanged, TabStrip1, [this](int) {
+    if (TabStrip1->isEnabled()) TabStrip1_Click();
+  });
 }
 
 Adj_Pages::Boxes<16>& Adj_Pages::Text_TXP(int band) {
@@ -133,7 +141,7 @@ void Adj_Pages::Build_Power_Page() {
     Add_Array({Text_TXP(b).begin(), Text_TXP(b).end()}, 63, Message_Power,
               [this, b] { return 4 * *host_.page + b; });
   }
-  Frame_Frame->hide();
+  Hide_By_Design(Frame_Frame);
 }
 
 void Adj_Pages::Build_Squelch_Page() {
@@ -169,7 +177,7 @@ void Adj_Pages::Build_Squelch_Page() {
     Add_Array({Text_Sq_Offset(b).begin(), Text_Sq_Offset(b).end()}, 10, Message_Offset,
               [offset_row, b] { return offset_row(b); });
   }
-  Frame_Sql->hide();
+  Hide_By_Design(Frame_Sql);
 }
 
 void Adj_Pages::Build_Dev_Page() {
@@ -195,7 +203,7 @@ void Adj_Pages::Build_Dev_Page() {
       if (index >= 0) Adj_Data[Adj_Level_Row][k] = static_cast<Cell>(index);
     });
   }
-  Frame_Dev->hide();
+  Hide_By_Design(Frame_Dev);
 }
 
 void Adj_Pages::Add_Array(std::vector<QLineEdit*> boxes, int max, const char* message, std::function<int()> row) {
@@ -249,8 +257,10 @@ void Adj_Pages::Layout(int window_width, int window_height) {
 void Adj_Pages::Show_Frame(QWidget* frame, const QString& caption) {
   host_.form->setWindowTitle(caption);
   for (QWidget* f : {static_cast<QWidget*>(Frame_Frame), static_cast<QWidget*>(Frame_Sql),
-                     static_cast<QWidget*>(Frame_Dev), host_.other_frame})
+                     static_cast<QWidget*>(Frame_Dev), host_.other_frame}) {
     f->setVisible(f == frame);
+    f->setEnabled(f == frame);
+  }
 }
 
 void Adj_Pages::TabStrip1_Click() {

@@ -22,6 +22,7 @@
 #include "link/status_panels.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "platform/password_box.h"
 #include "platform/screen_size.h"
 
 namespace {
@@ -212,14 +213,15 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
   link_->stop();
   ProgressBar1->hide();
   Adj_Page = 4;
-  pages_->Frame_Frame->hide();
-  pages_->Frame_Sql->hide();
-  pages_->Frame_Dev->hide();
+  Hide_By_Design(pages_->Frame_Frame);
+  Hide_By_Design(pages_->Frame_Sql);
+  Hide_By_Design(pages_->Frame_Dev);
   Frame_Other->show();
+  Frame_Other->setEnabled(true);
   Set_Texts();
   pages_->Adj_Init();
-  Command_save->hide();
-  Command_open->hide();
+  Hide_By_Design(Command_save);
+  Hide_By_Design(Command_open);
   Adj_Show();
   timer4_.start(File_Poll_Ms);
 }
@@ -276,7 +278,10 @@ void frm_Adj_Txp::Build_Other_Page() {
   const QString preset(Adj_Code_Length, QLatin1Char(' '));
   Text_user_PassWord->setText(preset);
   Text_Super_PassWord->setText(preset);
-  Frame4->hide();
+  // The radio's passwords: never in plain text, not even to a reader of hidden controls.
+  Show_As_Stars(Text_user_PassWord);
+  Show_As_Stars(Text_Super_PassWord);
+  Hide_By_Design(Frame4);
 }
 
 void frm_Adj_Txp::Build_Buttons() {

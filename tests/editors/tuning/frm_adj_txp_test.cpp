@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -336,6 +338,49 @@ TEST_F(FrmAdjTxp, TheHiddenCodeBoxesShowAndStoreTheirRow) {
   for (int c = 0; c < 12; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], after[c]) << c;
 }
 
+// An accessibility client sees hidden controls and can act on them: the codes must not be
+// read out, and no hidden button, list or tab may be pressed.
+TEST_F(FrmAdjTxp, HiddenControlsGiveAnAccessibilityClientNothing) {
+  for (int c = 0; c < 12; ++c) Adj_Data[Adj_Code_Row][c] = static_cast<Cell>("123456ABCDEF"[c]);
+  frm_Adj_Txp& w = Open();
+  for (QLineEdit* code : {w.Text_user_PassWord, w.Text_Super_PassWord}) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(code);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Value), "******");
+    ASSERT_NE(box->textInterface(), nullptr);
+    EXPECT_EQ(box->textInterface()->text(0, 6), "");
+    EXPECT_TRUE(box->state().disabled);
+  }
+  EXPECT_EQ(w.Text_Super_PassWord->text(), "ABCDEF") << "the box still holds the code";
+
+  QSignalSpy save_clicked(w.Command_save, &QPushButton::clicked);
+  QSignalSpy open_clicked(w.Command_open, &QPushButton::clicked);
+  for (QPushButton* button : {w.Command_save, w.Command_open}) {
+    QAccessibleInterface* press = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(press, nullptr);
+    EXPECT_TRUE(press->state().disabled);
+    press->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.Pages().TabStrip1);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->state().disabled);
+  ASSERT_NE(strip->child(0), nullptr);
+  strip->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTest::qWait(300);  // a pressed button clicks after a short animation
+  EXPECT_EQ(save_clicked.count(), 0);
+  EXPECT_EQ(open_clicked.count(), 0);
+  EXPECT_EQ(w.Adj_Page, 4);
+  EXPECT_TRUE(w.Frame_Other->isVisible());
+
+  // Every control of the hidden pages is out of reach too; page 4's controls are not.
+  for (QWidget* frame : {static_cast<QWidget*>(w.Pages().Frame_Frame), static_cast<QWidget*>(w.Pages().Frame_Sql),
+                         static_cast<QWidget*>(w.Pages().Frame_Dev), static_cast<QWidget*>(w.Frame4)})
+    EXPECT_FALSE(frame->isEnabled()) << frame->metaObject()->className();
+  EXPECT_FALSE(w.Pages().Combo_Tone_Dev->isEnabled());
+  EXPECT_TRUE(w.Text_Freq_L[0]->isEnabled());
+  EXPECT_TRUE(w.Command_def->isEnabled());
+}
+
 // Codes with no display character show as the empty text; the load's first fill must
 // still store what the boxes show, as it does for any other code.
 TEST_F(FrmAdjTxp, TheLoadStoresTheCodesBackEvenWhenTheyShowNothing) {
@@ -443,6 +488,7 @@ TEST_F(FrmAdjTxp, TheTabStripWouldShowTheOtherPages) {
   EXPECT_EQ(p.Combo_Tone_Dev->currentIndex(), -1);
   EXPECT_EQ(Adj_Data[16][0], 60) << "filling the lists stores nothing";
 
+  p.TabStrip1->setEnabled(true);  // as if the strip were ever made usable
   p.TabStrip1->setCurrentIndex(1);
   EXPECT_EQ(w.Adj_Page, 1);
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("发射功率调整（低功率）"));
