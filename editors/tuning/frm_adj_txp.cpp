@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "editors/tuning/adj_file.h"
@@ -84,6 +85,9 @@ constexpr int Adj_Read_Count = 8;
 constexpr int Adj_Write_Count = 28;  // a row number: the write ends once row 27 is acknowledged
 
 constexpr int File_Poll_Ms = 500;
+
+// Page 4's limit header and the transmit header to its right, in twips.
+constexpr int Limit_Header_Left = 3600, Limit_Header_Width = 2520, Tx_Header_Left = 6120;
 
 // Used when there is no main window to size from: a 1280 x 800 screen's main window.
 constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
@@ -235,9 +239,9 @@ void frm_Adj_Txp::Build_Other_Page() {
   Label3 = new QLabel(Frame_Other);
   Set_Rect(Label3, 960, 360, 2640, 255);
   Label4 = new QLabel(Frame_Other);
-  Set_Rect(Label4, 3600, 360, 2520, 255);
+  Set_Rect(Label4, Limit_Header_Left, 360, Limit_Header_Width, 255);
   Label8 = new QLabel(Frame_Other);
-  Set_Rect(Label8, 6120, 360, 1500, 255);
+  Set_Rect(Label8, Tx_Header_Left, 360, 1500, 255);
 
   const int row_top[4] = {840, 1320, 1800, 2280};
   Label_F0 = new QLabel(QString::fromUtf8(Band_Labels[0]), Frame_Other);
@@ -314,6 +318,17 @@ void frm_Adj_Txp::Set_Texts() {
   Command_write->setText(Caption_Write.text());
   Command_def->setText(Caption_Default.text());
   Command_close->setText(Caption_Close.text());
+  Fit_Limit_Header();
+}
+
+// With fonts wider than the design's, "Limit frequency range (MHz)" needs more than its
+// width: the label widens, and the transmit header beside it moves right as far as it must,
+// so that neither is cut nor drawn over the other.
+void frm_Adj_Txp::Fit_Limit_Header() {
+  const int text_width = Label4->sizeHint().width();
+  Label4->resize(std::max(Twips_To_Pixels(Limit_Header_Width), text_width), Label4->height());
+  const int after_text = Label4->x() + text_width + Label4->fontMetrics().averageCharWidth();
+  Label8->move(std::max(Twips_To_Pixels(Tx_Header_Left), after_text), Label8->y());
 }
 
 void frm_Adj_Txp::Set_Size_And_Place() {

@@ -109,6 +109,7 @@ class frm_Adj_Txp : public QWidget {
   void Build_Other_Page();
   void Build_Buttons();
   void Set_Texts();
+  void Fit_Limit_Header();
   void Set_Size_And_Place();
   void Refuse_Limit(int band, bool upper, const Bilingual& message);
   void Store_Bands();

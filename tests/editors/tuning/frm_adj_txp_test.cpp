@@ -167,6 +167,45 @@ TEST_F(FrmAdjTxp, ChineseCaptions) {
   EXPECT_EQ(w.Command_close->text(), QString::fromUtf8("关闭"));
 }
 
+// Wider fonts than the design's need more room for "Limit frequency range (MHz)": no header
+// may be cut, nor drawn over the one beside it.
+TEST_F(FrmAdjTxp, TheHeadersShowTheirWholeTextsSideBySide) {
+  for (int chinese : {0, 1}) {
+    SCOPED_TRACE(chinese);
+    Lang_Chinese = chinese;
+    frm_Adj_Txp& w = Open();
+    Lang_Chinese = 0;
+    const QLabel* row[] = {w.Label2, w.Label3, w.Label4, w.Label8};
+    for (const QLabel* header : row) {
+      EXPECT_GE(header->width(), header->sizeHint().width()) << header->text().toStdString();
+      EXPECT_LE(header->geometry().right(), w.Frame_Other->width()) << header->text().toStdString();
+    }
+    for (int k = 0; k + 1 < 4; ++k)
+      EXPECT_LT(row[k]->x() + row[k]->sizeHint().width(), row[k + 1]->x()) << row[k]->text().toStdString();
+    EXPECT_EQ(w.Label4->x(), Twips_To_Pixels(3600));
+    EXPECT_EQ(w.Label4->y(), w.Label8->y());
+  }
+}
+
+// In the main window of a 1280 x 800 screen, every shown control, the transfer's bar and
+// label included, lies inside the window's client area.
+TEST_F(FrmAdjTxp, EveryControlFitsTheWindowOfA1280By800Screen) {
+  auto main = std::make_unique<MDImain>(Main_Window_Setup{QSize(19200, 12000), {}});
+  main->frm_adj->trigger();
+  auto* w = qobject_cast<frm_Adj_Txp*>(Find_Window("frm_Adj_Txp"));
+  ASSERT_NE(w, nullptr);
+  w->ProgressBar1->show();
+  w->Label_tr_count->setText("Complete writing optional parameters ");
+  for (const QWidget* control : w->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(w)) continue;
+    const QRect place(control->mapTo(w, QPoint(0, 0)), control->size());
+    EXPECT_TRUE(w->rect().contains(place)) << control->metaObject()->className();
+  }
+  EXPECT_LE(w->Label_tr_count->sizeHint().width(), w->Label_tr_count->width());
+  main.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(FrmAdjTxp, BandLimitChecks) {
   const QString M1 = "Receive frequency of lower limit can't less than the lowest of work frequency. ";
   const QString M2 = "Receive frequency of lower limit can't more than receive frequency of upper limit.";
