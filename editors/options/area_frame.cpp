@@ -259,12 +259,12 @@ int Area_Frame::Text_Freq_KeyPress(int key) {
   return key;
 }
 
-// The only place where the working frequency is stored: into the area shown now.
+// The only place where the working frequency is stored: as the focus leaves, into the area
+// shown then. The message and the focus back follow once the focus has arrived elsewhere.
 void Area_Frame::Text_Freq_LostFocus() {
   double f = Leading_Number(Text_Freq->text().toStdString());
-  if (Freq_In_Band(f) == 255) {
-    Warning_Box(QString::fromUtf8(Text_Freq_Out_Of_Band), QString::fromUtf8(Title_Chinese), this);
-    Text_Freq->setFocus();
+  const bool out_of_band = Freq_In_Band(f) == 255;
+  if (out_of_band) {
     Text_Freq->set_text(Reset_Frequency());
     f = Leading_Number(Text_Freq->text().toStdString());
   }
@@ -273,6 +273,12 @@ void Area_Frame::Text_Freq_LostFocus() {
   const int row = Freq_Row();
   for (int k = 0; k < 8; ++k) Radio_Image[row][k] = static_cast<Cell>(on_grid.digits[k]);
   Show_Area();
+  if (out_of_band) {
+    Text_Freq->after_leave([this] {
+      Warning_Box(QString::fromUtf8(Text_Freq_Out_Of_Band), QString::fromUtf8(Title_Chinese), this);
+      return true;
+    });
+  }
 }
 
 // A refused frequency gives way to the one the area holds, so nothing is lost; an area

@@ -343,19 +343,22 @@ void frm_option::Id_Change(int k) {
 
 int frm_option::Id_KeyPress(Option_Text_Box* box, int key) const { return box->text().size() > 15 ? 0 : key; }
 
+// Holds the user in the box while its code fails; the check stores nothing.
 void frm_option::Text_ANI_LostFocus() {
   if (closing_) return;
-  switch (Ani_Check(Text_ANI->text())) {
-    case Ani_Verdict::Passed:
-      return;
-    case Ani_Verdict::Bad_Length:
-      Prompt(Text_Ani_Length, Title_Operate_Prompt, this);
-      break;
-    case Ani_Verdict::Bad_Range:
-      Prompt(Text_Ani_Range, Title_Operate_Prompt, this);
-      break;
-  }
-  Text_ANI->setFocus();
+  Text_ANI->after_leave([this] {
+    switch (Ani_Check(Text_ANI->text())) {
+      case Ani_Verdict::Passed:
+        return false;
+      case Ani_Verdict::Bad_Length:
+        Prompt(Text_Ani_Length, Title_Operate_Prompt, this);
+        break;
+      case Ani_Verdict::Bad_Range:
+        Prompt(Text_Ani_Range, Title_Operate_Prompt, this);
+        break;
+    }
+    return true;
+  });
 }
 
 void frm_option::Pon_Change(int slot) { Pon_Store(slot, Text_Pon_Msg[slot]->text()); }

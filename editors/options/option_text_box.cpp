@@ -1,11 +1,34 @@
 #include "editors/options/option_text_box.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <utility>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+// The box whose refused leave is pending or running (its message, then the focus back).
+Option_Text_Box* refusing = nullptr;
+
+// The window the user sees a control in: its MDI child window or its top-level window.
+const QWidget* Window_Of(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget())
+    if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w)) return w;
+  return nullptr;
+}
+
+}  // namespace
 
 Option_Text_Box::Option_Text_Box(QWidget* parent) : Cell_Text_Box(parent) {
   connect(this, &QLineEdit::textEdited, this, &Option_Text_Box::changed);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (away_ && now && Window_Of(now) == Window_Of(this)) Decide_Leave(now);
+  });
+}
+
+Option_Text_Box::~Option_Text_Box() {
+  if (refusing == this) refusing = nullptr;
 }
 
 void Option_Text_Box::set_text(const QString& text) {
@@ -13,21 +36,40 @@ void Option_Text_Box::set_text(const QString& text) {
   emit changed();
 }
 
-void Option_Text_Box::focusInEvent(QFocusEvent* event) {
-  Cell_Text_Box::focusInEvent(event);
-  has_focus_ = true;
-}
-
 void Option_Text_Box::focusOutEvent(QFocusEvent* event) {
   Cell_Text_Box::focusOutEvent(event);
-  // A handler that takes the focus back while it moves here makes Qt take it from this box
-  // before it ever arrived: that is no leaving.
-  if (!std::exchange(has_focus_, false)) return;
-  // A message box, a context menu or another program taking the focus is no move to
-  // another control; the focus comes back here afterwards.
-  const Qt::FocusReason reason = event->reason();
-  if (muted_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  // Qt names the widget that takes the focus before it tells this one.
+  Decide_Leave(QApplication::focusWidget());
+}
+
+void Option_Text_Box::Decide_Leave(const QWidget* now) {
+  if (muted_ || refusing) return;
+  if (now == this) {
+    away_ = false;
+    return;
+  }
+  // A box that is not on screen has no real focus to look at: its focus events alone count.
+  if (isVisible() && (!now || Window_Of(now) != Window_Of(this))) {
+    away_ = true;
+    return;
+  }
+  away_ = false;
   emit lost_focus();
+}
+
+void Option_Text_Box::after_leave(std::function<bool()> refuse) {
+  if (refusing) return;
+  refusing = this;
+  QMetaObject::invokeMethod(
+      this,
+      [this, refuse = std::move(refuse)] {
+        QPointer<Option_Text_Box> self(this);
+        // Back in the box by now: nothing was left.
+        const bool refused = !muted_ && !hasFocus() && refuse();
+        if (self && refused && !muted_) setFocus();
+        if (refusing == self) refusing = nullptr;
+      },
+      Qt::QueuedConnection);
 }
 
 void Make_Pick_Only(Cell_List_Box* list) {

@@ -21,12 +21,14 @@ inline void Pick(Cell_List_Box* list, int index) {
   emit list->activated(index);
 }
 
-// The focus arrives in the box and moves on to another control.
+// The focus arrives in the box and moves on to another control; a refused leave's message
+// comes from a queued call, which runs here too.
 inline void Leave(QWidget* box) {
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
   QCoreApplication::sendEvent(box, &in);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(box, &out);
+  QCoreApplication::sendPostedEvents(box, QEvent::MetaCall);
 }
 
 // Replaces the box's text by typing: select all, delete, then the keys one by one.
