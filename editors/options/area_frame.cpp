@@ -268,7 +268,7 @@ void Area_Frame::Text_Freq_LostFocus() {
     Text_Freq->set_text(Reset_Frequency());
     f = Leading_Number(Text_Freq->text().toStdString());
   }
-  const Area_Freq on_grid = Area_Freq_On_Grid(f);
+  const Area_Freq on_grid = Area_Freq_On_Grid_In_Band(f);
   Text_Freq->set_text(on_grid.text);
   const int row = Freq_Row();
   for (int k = 0; k < 8; ++k) Radio_Image[row][k] = static_cast<Cell>(on_grid.digits[k]);

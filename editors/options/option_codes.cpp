@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image/char_codes.h"
+#include "image/freq_codec.h"
 #include "image/option_region.h"
 #include "image/shared_tables.h"
 #include "image/text_helpers.h"
@@ -54,19 +55,38 @@ QString Area_Freq_Text(int frequency_row) {
   return text;
 }
 
-Area_Freq Area_Freq_On_Grid(double mhz) {
-  constexpr double Steps_Per_MHz = 4000;  // 250 Hz steps
-  constexpr double Last_Step = 1000 * Steps_Per_MHz - 1;
+namespace {
+
+constexpr double Steps_Per_MHz = 4000;      // 250 Hz steps
+constexpr int Last_Step = 1000 * 4000 - 1;  // 999.99975 MHz, the last with three MHz digits
+
+int Nearest_Step(double mhz) {
   double steps = Round_Half_Even(mhz * Steps_Per_MHz);
   if (steps > Last_Step) steps = Floor(mhz * Steps_Per_MHz);
-  const int n = Checked_Int(steps, 0, int(Last_Step)).value_or(steps > 0 ? int(Last_Step) : 0);
-  const int tens_of_hz = n * 25;  // 250 Hz is 25 x 10 Hz
+  return Checked_Int(steps, 0, Last_Step).value_or(steps > 0 ? Last_Step : 0);
+}
+
+Area_Freq Grid_Point(int step) {
+  const int tens_of_hz = step * 25;  // 250 Hz is 25 x 10 Hz
   const int whole = tens_of_hz / 100000, rest = tens_of_hz % 100000;
   Area_Freq out;
   out.text = QStringLiteral("%1.%2").arg(whole).arg(rest, 5, 10, QLatin1Char('0'));
   out.digits = {whole / 100, whole / 10 % 10, whole % 10,
                 rest / 10000, rest / 1000 % 10, rest / 100 % 10, rest / 10 % 10, rest % 10};
   return out;
+}
+
+}  // namespace
+
+Area_Freq Area_Freq_On_Grid(double mhz) { return Grid_Point(Nearest_Step(mhz)); }
+
+Area_Freq Area_Freq_On_Grid_In_Band(double mhz) {
+  const int nearest = Nearest_Step(mhz);
+  if (Freq_In_Band(mhz) != 0 || Freq_In_Band(nearest / Steps_Per_MHz) == 0) return Grid_Point(nearest);
+  // Rounding carried it over a band edge: the point on the other side of mhz is inside.
+  const int other = nearest / Steps_Per_MHz > mhz ? nearest - 1 : nearest + 1;
+  if (other >= 0 && other <= Last_Step && Freq_In_Band(other / Steps_Per_MHz) == 0) return Grid_Point(other);
+  return Grid_Point(nearest);
 }
 
 // ---- ANI and PTT-ID codes ----

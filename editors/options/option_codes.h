@@ -31,6 +31,10 @@ struct Area_Freq {
   std::array<int, 8> digits{};
 };
 Area_Freq Area_Freq_On_Grid(double mhz);
+// The same for a frequency about to be stored: one that passes the band check is never
+// carried out of its band by the rounding (174.9999 gives 174.99975, not 175.00000, which
+// the band check refuses); the point on the other side is taken instead.
+Area_Freq Area_Freq_On_Grid_In_Band(double mhz);
 
 // ---- ANI and PTT-ID codes ----
 

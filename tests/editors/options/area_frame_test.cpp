@@ -107,6 +107,28 @@ TEST_F(AreaFrame, TypedFrequenciesAreNormalised) {
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
+TEST_F(AreaFrame, AFrequencyThatPassedTheBandCheckIsStoredInsideTheBand) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    std::array<int, 8> digits;
+  };
+  const Case cases[] = {
+      {"174.9999", "174.99975", {1, 7, 4, 9, 9, 9, 7, 5}},   // band A ends below 175
+      {"270.99999", "270.99975", {2, 7, 0, 9, 9, 9, 7, 5}},  // band B ends below 271
+      {"174.99985", "174.99975", {1, 7, 4, 9, 9, 9, 7, 5}},  // the nearest point is inside already
+  };
+  for (const Case& c : cases) {
+    Type_Frequency(a, QString::fromLatin1(c.typed));
+    EXPECT_EQ(a->Text_Freq->text(), c.shown) << c.typed;
+    EXPECT_EQ(Freq_Digits(0), c.digits) << c.typed;
+    // The next visit keeps it.
+    Leave(a->Text_Freq);
+    EXPECT_EQ(Freq_Digits(0), c.digits) << c.typed;
+  }
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(AreaFrame, FrequencyKeysAndTheLengthCheck) {
   Retype(a->Text_Freq, QString());
   QTest::keyClicks(a->Text_Freq, ".14a5.005-");

@@ -92,6 +92,21 @@ TEST_F(OptionCodes, FrequenciesGoToTheNearestQuarterKilohertz) {
   }
 }
 
+TEST_F(OptionCodes, RoundingNeverCarriesAFrequencyOutOfItsBand) {
+  Band_A_Low = 136.0001;  // an edge between two grid points
+  struct Case {
+    double mhz;
+    const char* text;
+  };
+  const Case cases[] = {
+      {174.9999, "174.99975"},   // up over the upper edge: the point below
+      {136.0001, "136.00025"},   // down under the lower edge: the point above
+      {173.99999, "174.00000"},  // inside either way: the nearest
+      {600, "600.00000"},        // refused by the band check anyway: the nearest
+  };
+  for (const Case& c : cases) EXPECT_EQ(Area_Freq_On_Grid_In_Band(c.mhz).text, QString::fromLatin1(c.text)) << c.mhz;
+}
+
 std::array<int, 16> Row(int row) {
   std::array<int, 16> out{};
   for (int c = 0; c < 16; ++c) out[c] = Radio_Image[row][c];
