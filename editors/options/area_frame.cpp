@@ -71,7 +71,8 @@ const Row Rows[] = {
 };
 
 constexpr int Frame_Width = 3015, Frame_Height = 5655;
-constexpr int Control_Left = 1380, Label_Left = 60, Gap = 60, Row_Height = 315, Unit_Width = 435;
+// The labels start at the frame's edge: "Step Frequency" needs all the room left of its list.
+constexpr int Control_Left = 1380, Label_Left = 0, Gap = 60, Row_Height = 315, Unit_Width = 435;
 
 QRect Twips_Rect(int left, int top, int width, int height) {
   return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};

@@ -21,6 +21,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/scroll_fit.h"
 #include "platform/password_box.h"
 
 namespace {
@@ -275,6 +276,9 @@ void frm_option::Build_Controls() {
     option_lists_.push_back({list, item.offset});
     connect(list, &Cell_List_Box::clicked, this, [this, list, offset = item.offset] { Option_List_Click(list, offset); });
   }
+  // The window's size comes from the main window's, and on a screen of 1280 x 800 it is
+  // narrower than the places of its controls.
+  Scroll_To_Fit(this);
 }
 
 Cell_List_Box* frm_option::Combo(const QString& name) const { return findChild<Cell_List_Box*>(name); }

@@ -7,6 +7,9 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/main_window.h"
 #include "app/window_catalogue.h"
@@ -209,6 +212,19 @@ TEST_F(FrmOption, DefaultKeepsTheBytesNoControlShows) {
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
+TEST_F(FrmOption, EveryLabelShowsItsWholeCaption) {
+  for (int chinese : {0, 1}) {
+    Lang_Chinese = chinese;
+    frm_option form;
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+      const int needed = label->fontMetrics().horizontalAdvance(label->text());
+      EXPECT_LE(needed, label->contentsRect().width()) << label->objectName().toStdString() << " " << chinese;
+    }
+    for (QRadioButton* button : form.findChildren<QRadioButton*>())
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString() << " " << chinese;
+  }
+}
+
 // ---- In the main window ----
 
 // No serial device opens: the main window's start-up and identification find no port.
@@ -242,6 +258,13 @@ TEST_F(FrmOptionInMain, OpensFromTheMenuCentredAtItsSize) {
   const QWidget* frame = Window_Frame(form);
   EXPECT_EQ(frame->width(), Twips_To_Pixels(main->Width() / 1.48));
   EXPECT_EQ(frame->height(), Twips_To_Pixels(main->Height() / 1.16));
+  // The controls keep their places on a page of the design size, scrolled when the window
+  // is smaller.
+  auto* area = form->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->widget()->size(), QSize(Twips_To_Pixels(13815), Twips_To_Pixels(9135)));
+  EXPECT_EQ(form->findChild<QGroupBox*>("Frame2")->pos(), QPoint(Twips_To_Pixels(10320), Twips_To_Pixels(2880)));
+  EXPECT_EQ(area->horizontalScrollBar()->isVisible(), form->width() < area->widget()->width());
   // A second open neither reloads it nor refills its lists.
   Pick(form->Combo("Combo_Sql"), 2);
   form->Combo("Combo_Sql")->setItemText(0, QStringLiteral("marker"));
