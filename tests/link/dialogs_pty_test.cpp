@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
 
 #include "app/main_window.h"
 #include "image/shared_tables.h"
@@ -21,17 +18,6 @@
 #include "platform/status_bar.h"
 #include "tests/support/radio_emulator.h"
 
-namespace {
-
-bool Wait_For(const std::function<bool()>& done, int max_ms) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done() && waited.elapsed() < max_ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  return done();
-}
-
-}  // namespace
-
 TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   Pty_Radio pty;
   ASSERT_TRUE(pty.ok());
@@ -42,7 +28,7 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   radio.set_passwords("246810", "      ");
 
   MDImain main(Main_Window_Setup{{19200, 12000}, {}});
-  ASSERT_TRUE(Wait_For([&] { return main.StatusBar1->text(2) == "RM5120"; }, 10000)) << "identified at start-up";
+  ASSERT_TRUE(pty.run_until([&] { return main.StatusBar1->text(2) == "RM5120"; })) << "identified at start-up";
   for (auto& row : Radio_Image) row.fill(0x5A);
 
   // Read: the dialog stands at a third of the main window.
@@ -54,7 +40,7 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   EXPECT_EQ(Window_Frame(read)->minimumSize(), Window_Frame(read)->maximumSize()) << "a fixed border";
   read->Text_PassWord->setText("246810");
   read->Command_read->click();
-  ASSERT_TRUE(Wait_For([&] { return !boxes.boxes().empty(); }, 60000));
+  ASSERT_TRUE(pty.run_until([&] { return !boxes.boxes().empty(); }));
   EXPECT_EQ(boxes.boxes()[0].text, "Complete reading data from the transceiver.");
   EXPECT_EQ(read->Label_tr_count->text(), "Read Data is Ok ！");
   for (int r = 0; r < Image_Rows; ++r)
@@ -68,7 +54,7 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   auto* write = qobject_cast<Form_Comm_Write*>(Find_Window("Form_Comm_Write"));
   ASSERT_NE(write, nullptr);
   write->Command_Write->click();
-  ASSERT_TRUE(Wait_For([&] { return !boxes.boxes().empty(); }, 120000));
+  ASSERT_TRUE(pty.run_until([&] { return !boxes.boxes().empty(); }));
   EXPECT_EQ(boxes.boxes()[0].text, "Complete Written the data to transceiver.");
   EXPECT_EQ(write->Label_tr_count->text(), "Data Writed ！");
   for (int r = 0; r < 784; ++r)

@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QRadioButton>
-#include <functional>
 
 #include "app/main_window.h"
 #include "app/window_catalogue.h"
@@ -19,14 +16,6 @@
 #include "tests/support/radio_emulator.h"
 
 namespace {
-
-bool Wait_For(const std::function<bool()>& done, int max_ms = 5000) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done() && waited.elapsed() < max_ms)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  return done();
-}
 
 struct Pty_Test : ::testing::Test {
   Pty_Radio pty;
@@ -56,7 +45,7 @@ TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
                                      return entry;
                                    }});
   EXPECT_EQ(Comm_Port, 5) << "the only port that opens";
-  ASSERT_TRUE(Wait_For([&] { return window.StatusBar1->text(2) == "PTY-01"; }));
+  ASSERT_TRUE(pty.run_until([&] { return window.StatusBar1->text(2) == "PTY-01"; }));
   EXPECT_EQ(window.StatusBar1->text(6), "V9.99 ");
   EXPECT_EQ(window.StatusBar1->text(8), " 144-- 148");
   EXPECT_EQ(window.StatusBar1->text(14), " 350-- 390");
@@ -77,7 +66,7 @@ TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
   setup->Command_ok_Click();
   EXPECT_TRUE(window.StatusBar1->text(2).isEmpty());
   EXPECT_EQ(window.StatusBar1->text(14), " 350-- 390") << "bands C and D keep their text";
-  ASSERT_TRUE(Wait_For([&] { return window.StatusBar1->text(2) == "PTY-01"; }));
+  ASSERT_TRUE(pty.run_until([&] { return window.StatusBar1->text(2) == "PTY-01"; }));
   EXPECT_EQ(pty.radio().heads, 2);
   EXPECT_EQ(Find_Window("Form_setup"), nullptr) << "closed after a good test";
   EXPECT_TRUE(boxes.boxes().empty());
@@ -93,7 +82,7 @@ TEST_F(Pty_Test, ReadAndWriteSessionsRunOverTheRealPort) {
   Link_Engine engine(Profile_frm_option, callbacks);
   engine.set_read_region({0x0E, 0x00, 4});
   ASSERT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
-  ASSERT_TRUE(Wait_For([&] { return done == 1; }));
+  ASSERT_TRUE(pty.run_until([&] { return done == 1; }));
   for (int row = 2; row <= 5; ++row) {
     const auto data = Block_Data(Rx_Block[row]);
     for (int i = 0; i < 64; ++i)
@@ -104,7 +93,7 @@ TEST_F(Pty_Test, ReadAndWriteSessionsRunOverTheRealPort) {
   for (int c = 0; c < 16; ++c) Radio_Image[224][c] = Radio_Image[225][c] = static_cast<Cell>(0xC0 + c);
   engine.set_write_region({0x0E, 0x00, 2});
   ASSERT_EQ(engine.press(Link_Direction::Write), Link_Engine::Start_Result::Started);
-  ASSERT_TRUE(Wait_For([&] { return done == 2; }));
+  ASSERT_TRUE(pty.run_until([&] { return done == 2; }));
   for (int a = 0; a < 32; ++a) EXPECT_EQ(pty.radio().memory[0x0E00 + a], 0xC0 + a % 16) << a;
   EXPECT_TRUE(boxes.boxes().empty());
 }

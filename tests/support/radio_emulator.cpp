@@ -1,6 +1,9 @@
 #include "tests/support/radio_emulator.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 
 #include "image/shared_tables.h"
@@ -184,3 +187,24 @@ Pty_Radio::Pty_Radio() {
 }
 
 Pty_Radio::~Pty_Radio() { delete notifier_; }
+
+bool Pty_Radio::run_until(const std::function<bool()>& done, int quiet_ms, int max_ms) {
+  // processEvents() with a time limit never sleeps (it drops WaitForMoreEvents), and a test
+  // spinning on it loses the processor to the load it competes with. This one sleeps until
+  // an event comes, and the timer wakes it to look at the clocks.
+  QTimer wake;
+  wake.start(50);
+  QElapsedTimer since_start, since_reply;
+  since_start.start();
+  since_reply.start();
+  int seen = radio_->replies;
+  while (!done()) {
+    if (radio_->replies != seen) {
+      seen = radio_->replies;
+      since_reply.restart();
+    }
+    if (since_reply.elapsed() > quiet_ms || since_start.elapsed() > max_ms) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}

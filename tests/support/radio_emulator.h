@@ -106,6 +106,12 @@ class Pty_Radio {
   QString slave_path() const { return pty_.slave_path(); }
   Radio_Emulator& radio() { return *radio_; }
 
+  // Runs the event loop, asleep between events, until done() holds. On a busy machine a
+  // session is slow, not stuck, so this fails (false) only when the radio has not replied
+  // for quiet_ms, longer than any time-out and retry pause of the link, or after max_ms,
+  // a backstop against a session that retries for ever.
+  bool run_until(const std::function<bool()>& done, int quiet_ms = 30000, int max_ms = 180000);
+
  private:
   Pty_Pair pty_;
   std::unique_ptr<Radio_Emulator> radio_;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -269,9 +267,7 @@ TEST(ChannTransferPty, ReadsTheRadioOverAPseudoTerminal) {
   frm_chann form;
   form.show();
   QTest::mouseClick(form.Command_read, Qt::LeftButton);
-  QElapsedTimer waited;
-  waited.start();
-  while (boxes.boxes().empty() && waited.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(pty.run_until([&] { return !boxes.boxes().empty(); }));
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Complete reading data from the transceiver.");
   for (int a = 0; a < 0x0C80; ++a) ASSERT_EQ(Radio_Image[a / 16][a % 16], radio.memory[a]) << a;
