@@ -18,6 +18,18 @@ radio_install_missing() {
   fi
 }
 
+# The tests check the number texts under a decimal-comma locale. Compiling one takes half
+# a minute, so it is done here, once per machine, not on every test run.
+radio_install_test_locale() {
+  locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null && return
+  echo "Generating the locale de_DE.UTF-8"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # Listed in locale.gen too, so that a later locale-gen keeps it.
+  [ -f /etc/locale.gen ] && $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+}
+
 # radio_build <build dir> [cmake options...]
 radio_build() {
   local dir=$1; shift

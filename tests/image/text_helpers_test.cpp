@@ -3,7 +3,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <cmath>
 #include <limits>
@@ -99,33 +98,25 @@ TEST(Trimmed, RemovesBlanksOnly) {
   EXPECT_EQ(Trimmed("\tA B\n "), "\tA B\n");
 }
 
-// Selects a decimal-comma locale: an installed one, else one compiled into a scratch
-// directory with localedef (named in scratch, for removal). False when neither works.
-bool Select_Comma_Locale(std::string& scratch) {
+// Selects an installed decimal-comma locale. ./test generates de_DE.UTF-8 once when it
+// installs what is missing; compiling it here took half a minute on every run.
+bool Select_Comma_Locale() {
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
     if (std::setlocale(LC_ALL, name)) return true;
   }
-  char dir[] = "/tmp/image_locale_XXXXXX";
-  if (!mkdtemp(dir)) return false;
-  scratch = dir;
-  std::string command = std::string("localedef -i de_DE -f UTF-8 ") + dir +
-                        "/de_DE.UTF-8 >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return false;
-  setenv("LOCPATH", dir, 1);
-  return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  return false;
 }
 
 // A decimal-comma locale must change nothing.
 TEST(TextHelpers, IgnoreTheLocale) {
   const char* saved = std::setlocale(LC_ALL, nullptr);
   std::string restore = saved ? saved : "C";
-  std::string scratch;
-  bool selected = Select_Comma_Locale(scratch);
-  if (!scratch.empty()) std::filesystem::remove_all(scratch);  // a loaded locale stays mapped
-  if (!selected) {
+  if (!Select_Comma_Locale()) {
+    const char* missing = "no decimal-comma locale installed: run ./test once, or generate one "
+                          "with 'localedef -i de_DE -f UTF-8 de_DE.UTF-8' as root";
     const char* ci = std::getenv("CI");
-    if (ci && std::string(ci) == "true") FAIL() << "no decimal-comma locale (install locales)";
-    GTEST_SKIP() << "no decimal-comma locale available";
+    if (ci && std::string(ci) == "true") FAIL() << missing;
+    GTEST_SKIP() << missing;
   }
   char probe[16];
   std::snprintf(probe, sizeof probe, "%.1f", 1.5);
@@ -136,7 +127,6 @@ TEST(TextHelpers, IgnoreTheLocale) {
   EXPECT_EQ(Decimal_Text(87.5), "87.5");
   EXPECT_EQ(Decimal_Text(-0.25, true), "-0.25");
   EXPECT_EQ(Round_Half_Even(2.5), 2);
-  unsetenv("LOCPATH");
   EXPECT_TRUE(std::setlocale(LC_ALL, restore.c_str()));
 }
 
