@@ -21,8 +21,6 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/link_fixture.h"
 
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 using Bytes = std::vector<int>;
