@@ -1,5 +1,6 @@
 #include "image/channel_region.h"
 
+#include <optional>
 #include <string>
 
 #include "image/freq_codec.h"
@@ -34,10 +35,11 @@ void Chann_Default_Load() {
     row[15] = 4;
   }
   for (const auto& d : Default_Channels) {
-    std::string rx = Decimal_Text(d.mhz, true);
-    std::string tx = rx;
-    Freq_To_Image(rx, Channel_Row(d.channel), Chan_Rx_Freq);
-    Freq_To_Image(tx, Channel_Row(d.channel), Chan_Tx_Freq);
+    // Every default lies on the raster and inside the codec range.
+    std::optional<Freq_Snapped> f = Freq_Snap(Decimal_Text(d.mhz, true));
+    if (!f) continue;
+    Store_Freq_Bcd(Radio_Image, Channel_Row(d.channel), Chan_Rx_Freq, f->bcd);
+    Store_Freq_Bcd(Radio_Image, Channel_Row(d.channel), Chan_Tx_Freq, f->bcd);
   }
   for (const auto& d : Default_Channels) {
     if (!d.tone) continue;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "image/image_map.h"
 #include "image/shared_tables.h"
 #include "image/text_helpers.h"
-
-std::array<int, 4> Bcd_Scratch{};
 
 namespace {
 
@@ -26,10 +25,9 @@ void Append_Point_If_Whole(std::string& text) {
 
 }  // namespace
 
-bool Freq_To_Image(std::string& text, int row, int col) {
-  if (!Image_Cell_Valid(row, col) || !Image_Cell_Valid(row, col + 3)) return false;
+std::optional<Freq_Snapped> Freq_Snap(std::string_view text) {
   double v = Leading_Number(text);
-  if (!In_Codec_Range(v)) return false;
+  if (!In_Codec_Range(v)) return std::nullopt;
 
   double k = v * 1000;  // kHz
   double q1 = Floor((k + 0.001) / 2.5);
@@ -37,24 +35,26 @@ bool Freq_To_Image(std::string& text, int row, int col) {
   double q2 = Floor((k + 0.001) / 6.25);
   double r2 = Floor((k - 6.25 * q2) * 100) / 100;
   double f = (r2 < r1 ? 6.25 * q2 : 2.5 * q1) / 1000;
-  if (!In_Codec_Range(f)) return false;
+  if (!In_Codec_Range(f)) return std::nullopt;
 
   std::string normal = Trimmed(Decimal_Text(f));
   Append_Point_If_Whole(normal);
   if (normal.size() < 9) normal.append(9 - normal.size(), '0');
 
-  if (Freq_To_Bcd(normal) < 0) return false;
-  text = normal;
-  Radio_Image[row][col] = static_cast<Cell>(Bcd_Scratch[3]);
-  Radio_Image[row][col + 1] = static_cast<Cell>(Bcd_Scratch[2]);
-  Radio_Image[row][col + 2] = static_cast<Cell>(Bcd_Scratch[1]);
-  Radio_Image[row][col + 3] = static_cast<Cell>(Bcd_Scratch[0]);
+  std::optional<Freq_Bcd> bcd = Freq_To_Bcd(normal);
+  if (!bcd) return std::nullopt;
+  return Freq_Snapped{std::move(normal), *bcd};
+}
+
+bool Store_Freq_Bcd(Image_Table& image, int row, int col, const Freq_Bcd& bcd) {
+  if (!Image_Cell_Valid(row, col) || !Image_Cell_Valid(row, col + 3)) return false;
+  for (int k = 0; k < 4; ++k) image[row][col + k] = static_cast<Cell>(bcd.bytes[k]);
   return true;
 }
 
-int Freq_To_Bcd(const std::string& text) {
+std::optional<Freq_Bcd> Freq_To_Bcd(std::string_view text) {
   double a = Leading_Number(text);
-  if (!In_Codec_Range(a)) return -1;
+  if (!In_Codec_Range(a)) return std::nullopt;
   int h = Digit(a / 100);
   int t = Digit((a - 100 * h) / 10);
   int u = Digit(a - 100 * h - 10 * t);
@@ -66,8 +66,8 @@ int Freq_To_Bcd(const std::string& text) {
   a = (a - Floor(a) + 0.000000001) * 1000;
   int d4 = Digit(a / 100);
   int d5 = Digit((a - 100 * d4) / 10);
-  Bcd_Scratch = {16 * h + t, 16 * u + d1, 16 * d2 + d3, 16 * d4 + d5};
-  return Bcd_Scratch[0];
+  auto pack = [](int high, int low) { return static_cast<std::uint8_t>(16 * high + low); };
+  return Freq_Bcd{{pack(d4, d5), pack(d2, d3), pack(u, d1), pack(h, t)}};
 }
 
 std::string Bcd_To_Freq(int b0, int b1, int b2, int b3) {
@@ -82,8 +82,6 @@ std::string Bcd_To_Freq(int b0, int b1, int b2, int b3) {
   value += 0.001 * lo(b1);
   value += 0.0001 * hi(b0);
   value += 0.00001 * lo(b0);
-  // The scratch keeps the four low digits as the original work area did.
-  Bcd_Scratch = {hi(b1), lo(b1), hi(b0), lo(b0)};
 
   std::string text = Trimmed(Decimal_Text(value));
   if (text.size() < 9) {

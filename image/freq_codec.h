@@ -2,23 +2,38 @@
 // Channel frequencies as packed BCD (Freq_Bcd) and the band check.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
-// Work area of the codecs: Freq_To_Bcd leaves Freq_Bcd bytes 3, 2, 1, 0 here (most
-// significant first); Bcd_To_Freq leaves its four low digits. No meaning between calls.
-extern std::array<int, 4> Bcd_Scratch;
+#include "image/shared_tables.h"
+
+// Eight BCD digits of a frequency in MHz, in stored order: byte 0 holds the 100 Hz and
+// 10 Hz digits, byte 3 the 100 MHz and 10 MHz digits (145.125 -> 0x00, 0x25, 0x51, 0x14).
+struct Freq_Bcd {
+  std::array<std::uint8_t, 4> bytes;
+  friend bool operator==(const Freq_Bcd&, const Freq_Bcd&) = default;
+};
+
+// A frequency on the channel raster: its normalised 9-character text and its digits.
+struct Freq_Snapped {
+  std::string text;
+  Freq_Bcd bcd;
+};
 
 // Snaps the leading number of text (MHz) down to the 2.5 or 6.25 kHz raster (1 Hz
-// tolerance, 2.5 kHz on a tie), replaces text by the normalised 9-character text of the
-// snapped value and stores its Freq_Bcd in Radio_Image(row, col..col+3), byte 0 first.
-// Outside 0 <= f < 1000 MHz (after snapping), or for a cell outside the image, nothing
-// changes and the result is false.
-bool Freq_To_Image(std::string& text, int row, int col);
+// tolerance, 2.5 kHz on a tie): "145.0187" -> "145.01750". Nothing outside
+// 0 <= f < 1000 MHz (after snapping).
+std::optional<Freq_Snapped> Freq_Snap(std::string_view text);
 
-// Fills Bcd_Scratch with the eight BCD digits of the leading number of text, without
-// snapping; returns scratch 0 (Freq_Bcd byte 3). Outside 0 <= f < 1000 returns -1 and
-// leaves Bcd_Scratch as it was.
-int Freq_To_Bcd(const std::string& text);
+// Stores bcd into image(row, col..col+3), byte 0 first. For a cell outside the image
+// nothing is written and the result is false.
+bool Store_Freq_Bcd(Image_Table& image, int row, int col, const Freq_Bcd& bcd);
+
+// The eight BCD digits of the leading number of text, without snapping. Nothing outside
+// 0 <= f < 1000.
+std::optional<Freq_Bcd> Freq_To_Bcd(std::string_view text);
 
 // Display text of the four stored bytes, byte 0 first. Any byte 0..255 is accepted
 // (nibbles above 9 weigh as digits): 0x00,0x25,0x51,0x14 -> "145.12500",

@@ -19,8 +19,8 @@ double Number_Of(const QString& text) { return Leading_Number(text.toStdString()
 bool Out_Of_Band(const QString& text) { return Freq_In_Band(Number_Of(text)) == 255; }
 
 void Store_Freq(const QString& text, int row, int col) {
-  std::string copy = text.toStdString();
-  Freq_To_Image(copy, row, col);
+  if (std::optional<Freq_Snapped> f = Freq_Snap(text.toStdString()))
+    Store_Freq_Bcd(Radio_Image, row, col, f->bcd);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ class FreqCodec : public ::testing::Test {
     return {Radio_Image[Row][col], Radio_Image[Row][col + 1], Radio_Image[Row][col + 2],
             Radio_Image[Row][col + 3]};
   }
+  static std::array<int, 4> Bytes_Of(const Freq_Bcd& bcd) {
+    return {bcd.bytes[0], bcd.bytes[1], bcd.bytes[2], bcd.bytes[3]};
+  }
 };
 
 TEST_F(FreqCodec, SnapsToTheNearerRasterBelowAndNormalises) {
@@ -48,25 +51,25 @@ TEST_F(FreqCodec, SnapsToTheNearerRasterBelowAndNormalises) {
       {"999.99375", "999.99375", {0x75, 0x93, 0x99, 0x99}},
   };
   for (const auto& c : cases) {
-    std::string text = c.typed;
-    EXPECT_TRUE(Freq_To_Image(text, Row, 0)) << c.typed;
-    EXPECT_EQ(text, c.text) << c.typed;
+    std::optional<Freq_Snapped> f = Freq_Snap(c.typed);
+    ASSERT_TRUE(f) << c.typed;
+    EXPECT_EQ(f->text, c.text) << c.typed;
+    EXPECT_EQ(Bytes_Of(f->bcd), c.bytes) << c.typed;
+    EXPECT_TRUE(Store_Freq_Bcd(Radio_Image, Row, 0, f->bcd)) << c.typed;
     EXPECT_EQ(Stored(), c.bytes) << c.typed;
   }
 }
 
-TEST_F(FreqCodec, RefusesValuesOutsideTheCodecRangeAndLeavesTheImage) {
-  for (const char* typed : {"1e30", "1e999", "-5", "-0.001", "1000", "999.9999999"}) {
-    std::string text = typed;
-    EXPECT_FALSE(Freq_To_Image(text, Row, 4)) << typed;
-    EXPECT_EQ(text, typed);
-    EXPECT_EQ(Stored(4), (std::array<int, 4>{255, 255, 255, 255})) << typed;
-  }
-  std::string text = "145";
-  EXPECT_FALSE(Freq_To_Image(text, 1025, 0));
-  EXPECT_FALSE(Freq_To_Image(text, Row, 13));  // would reach the unused column 16
-  EXPECT_FALSE(Freq_To_Image(text, -1, 0));
-  EXPECT_EQ(Freq_To_Bcd("1e30"), -1);
+TEST_F(FreqCodec, RefusesValuesOutsideTheCodecRangeAndCellsOutsideTheImage) {
+  for (const char* typed : {"1e30", "1e999", "-5", "-0.001", "1000", "999.9999999"})
+    EXPECT_FALSE(Freq_Snap(typed)) << typed;
+  const Image_Table before = Radio_Image;
+  const Freq_Bcd bcd = Freq_Snap("145")->bcd;
+  EXPECT_FALSE(Store_Freq_Bcd(Radio_Image, 1025, 0, bcd));
+  EXPECT_FALSE(Store_Freq_Bcd(Radio_Image, Row, 13, bcd));  // would reach the unused column 16
+  EXPECT_FALSE(Store_Freq_Bcd(Radio_Image, -1, 0, bcd));
+  EXPECT_TRUE(Radio_Image == before);
+  EXPECT_FALSE(Freq_To_Bcd("1e30"));
 }
 
 // Every raster point, passed as its normalised text, yields exactly its eight digits,
@@ -83,10 +86,10 @@ TEST_F(FreqCodec, EveryRasterPointEncodesExactly) {
       u /= 100;
     }
     std::string text = Bcd_To_Freq(expected[0], expected[1], expected[2], expected[3]);
-    std::string typed = text;
-    ASSERT_TRUE(Freq_To_Image(typed, Row, 0)) << text;
-    ASSERT_EQ(Stored(), expected) << text;
-    ASSERT_EQ(Leading_Number(typed), Leading_Number(text)) << text;
+    std::optional<Freq_Snapped> f = Freq_Snap(text);
+    ASSERT_TRUE(f) << text;
+    ASSERT_EQ(Bytes_Of(f->bcd), expected) << text;
+    ASSERT_EQ(Leading_Number(f->text), Leading_Number(text)) << text;
   };
   // 2.5 kHz = 250 units of 10 Hz; 6.25 kHz = 625 units.
   for (long long u = 100000; u <= 99999375; u += 250) check(u);
