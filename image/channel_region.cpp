@@ -43,8 +43,8 @@ void Chann_Default_Load() {
   }
   for (const auto& d : Default_Channels) {
     if (!d.tone) continue;
-    Tone_To_Image(d.tone, Channel_Row(d.channel), Chan_Rx_Tone);
-    Tone_To_Image(d.tone, Channel_Row(d.channel), Chan_Tx_Tone);
+    Tone_To_Image(Radio_Image, d.tone, Channel_Row(d.channel), Chan_Rx_Tone);
+    Tone_To_Image(Radio_Image, d.tone, Channel_Row(d.channel), Chan_Tx_Tone);
   }
   // Channel 6 carries DCS code 210 (D754I) both ways.
   auto& six = Radio_Image[Channel_Row(6)];

@@ -3,7 +3,7 @@
 #include "image/shared_tables.h"
 #include "image/text_helpers.h"
 
-bool FM_Freq_To_Image(double f, int n) {
+bool FM_Freq_To_Image(Image_Table& image, double f, int n) {
   if (n < 0 || n >= FM_Preset_Count) return false;
   // Digits from whole 10 Hz units: repeated double subtraction would turn 101.1 into
   // 101.09999.
@@ -11,18 +11,18 @@ bool FM_Freq_To_Image(double f, int n) {
   if (!units) return false;
   int u = *units;
   for (int k = 7; k >= 0; --k) {
-    Radio_Image[FM_Row(n)][k] = static_cast<Cell>(u % 10);
+    image[FM_Row(n)][k] = static_cast<Cell>(u % 10);
     u /= 10;
   }
   return true;
 }
 
-bool FM_Name_To_Image(std::string& name, int n) {
+bool FM_Name_To_Image(Image_Table& image, std::string& name, int n) {
   if (n < 0 || n >= FM_Preset_Count) return false;
   name = Trimmed(name);
   // The row has eight name bytes; a longer name is cut there.
   for (std::size_t k = 0; k < name.size() && k < 8; ++k)
-    Radio_Image[FM_Row(n)][8 + static_cast<int>(k)] = static_cast<unsigned char>(name[k]);
+    image[FM_Row(n)][8 + static_cast<int>(k)] = static_cast<unsigned char>(name[k]);
   return true;
 }
 
@@ -37,8 +37,8 @@ void FM_Default_Load() {
                           Preset{7, 96.9, "CCTV4"}, Preset{9, 98.3, "WSQX"},
                           Preset{11, 103.9, "CCTV6"}, Preset{13, 100.7, "DNZS3"},
                           Preset{15, 105.9, "CCTV9"}}) {
-    FM_Freq_To_Image(p.mhz, p.n);
+    FM_Freq_To_Image(Radio_Image, p.mhz, p.n);
     std::string name = p.name;
-    FM_Name_To_Image(name, p.n);
+    FM_Name_To_Image(Radio_Image, name, p.n);
   }
 }

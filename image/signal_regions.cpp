@@ -15,8 +15,12 @@ void Fill_Rows(int first, int last, Cell value) {
   }
 }
 
+void Store_Bytes(Image_Table& image, int row, int col, std::initializer_list<int> bytes) {
+  for (int b : bytes) image[row][col++] = static_cast<Cell>(b);
+}
+
 void Store_Bytes(int row, int col, std::initializer_list<int> bytes) {
-  for (int b : bytes) Radio_Image[row][col++] = static_cast<Cell>(b);
+  Store_Bytes(Radio_Image, row, col, bytes);
 }
 
 bool Row_Valid(int row) { return row >= 0 && row < Image_Rows; }
@@ -30,21 +34,21 @@ std::optional<int> Tone2_Period(int f) {
   return Checked_Int(Floor(r + 0.5), 0, 65535);
 }
 
-bool Tone2_Freq_To_Image(int group, int entry, int slot, int frequency) {
+bool Tone2_Freq_To_Image(Image_Table& image, int group, int entry, int slot, int frequency) {
   int row = 16 * group + entry;
   if (!Row_Valid(row) || slot < 0 || slot > 3 || frequency > 65535) return false;
   std::optional<int> period = Tone2_Period(frequency);
   if (!period) return false;
-  Store_Bytes(row, 2 * slot, {frequency % 256, frequency / 256});
-  Store_Bytes(row, 2 * slot + 8, {*period % 256, *period / 256});
+  Store_Bytes(image, row, 2 * slot, {frequency % 256, frequency / 256});
+  Store_Bytes(image, row, 2 * slot + 8, {*period % 256, *period / 256});
   return true;
 }
 
-bool Tone2_Pair_To_Image(int group, int code, int first, int second) {
+bool Tone2_Pair_To_Image(Image_Table& image, int group, int code, int first, int second) {
   int row = 16 * group + code;
   if (!Row_Valid(row) || first < 0 || first > 65535 || second < 0 || second > 65535) return false;
-  Store_Bytes(row, 0, {first % 256, first / 256});
-  Store_Bytes(row, 8, {second % 256, second / 256});
+  Store_Bytes(image, row, 0, {first % 256, first / 256});
+  Store_Bytes(image, row, 8, {second % 256, second / 256});
   return true;
 }
 
@@ -70,7 +74,7 @@ void Tone2_Default_Load() {
   for (Pair p : {Pair{0, 1981, 1124}, Pair{1, 1358, 1446}, Pair{2, 1540, 1640},
                  Pair{11, 2200, 970}, Pair{12, 1060, 1160}, Pair{13, 1400, 1530},
                  Pair{14, 1670, 1830}})
-    Tone2_Pair_To_Image(Tone2_Encode_Group, p.code, p.first, p.second);
+    Tone2_Pair_To_Image(Radio_Image, Tone2_Encode_Group, p.code, p.first, p.second);
   Store_Bytes(Tone2_Time_Row, 0, {60, 60, 30});
   for (int k : {0, 1, 13}) Store_Bytes(Tone2_Decode_Row(k), 0, {0, 1, 1, 4, 2, 2, 8, 3, 3, 9, 0, 4});
   Store_Bytes(Tone2_Decode_Row(14), 0, {9, 0, 4, 8, 3, 3, 4, 2, 2, 0, 1, 1});
@@ -78,7 +82,7 @@ void Tone2_Default_Load() {
   for (const Set& s : {Set{0, {1981, 1124, 1197, 1275}}, Set{1, {1358, 1446, 1540, 1640}},
                        Set{13, {2200, 970, 1060, 1160}}, Set{14, {1400, 1530, 1670, 1830}}}) {
     for (int slot = 0; slot < 4; ++slot)
-      Tone2_Freq_To_Image(Tone2_Set_Group, s.entry, slot, s.tones[slot]);
+      Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, s.entry, slot, s.tones[slot]);
   }
   Radio_Image[Tone2_Reset_Row][0] = 59;
 }

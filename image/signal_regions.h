@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "image/shared_tables.h"
+
 // Row of DTMF send code i (0..14) and of the fixed code rows.
 constexpr int Dtmf_Send_Row(int i) { return 656 + i; }
 inline constexpr int Dtmf_Time_Row = 671;      // col 0 on time, col 1 off time
@@ -28,16 +30,16 @@ inline constexpr int Tone5_Setting_Row = 607;
 // (1000 Hz -> 2304). Nothing for f <= 0 or a period beyond 16 bits.
 std::optional<int> Tone2_Period(int f);
 
-// Stores tone `slot` (0..3 = A..D) of tone set `entry` into row 16 x group + entry:
+// Stores tone `slot` (0..3 = A..D) of tone set `entry` into image row 16 x group + entry:
 // whole hertz at columns 2 slot, 2 slot + 1 and its period at 2 slot + 8, 2 slot + 9,
 // low byte first. For a frequency without a period (0 or below, or too low for 16 bits)
 // or a cell outside the image it writes nothing and returns false.
-bool Tone2_Freq_To_Image(int group, int entry, int slot, int frequency);
+bool Tone2_Freq_To_Image(Image_Table& image, int group, int entry, int slot, int frequency);
 
-// Stores the two tones of encode code `code` into row 16 x group + code: first at
+// Stores the two tones of encode code `code` into image row 16 x group + code: first at
 // columns 0, 1 and second at 8, 9, whole hertz low byte first. Tones outside 0..65535
 // or a row outside the image write nothing (false).
-bool Tone2_Pair_To_Image(int group, int code, int first, int second);
+bool Tone2_Pair_To_Image(Image_Table& image, int group, int code, int first, int second);
 
 // Rows 656..687 := 255, then the DTMF defaults.
 void Dtmf_Default_Load();

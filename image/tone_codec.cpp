@@ -57,7 +57,7 @@ std::optional<Tone_Bytes> Ctcss_Split(double v) {
   return Split_Tenths(*t);
 }
 
-bool Tone_To_Image(const std::string& text, int row, int col) {
+bool Tone_To_Image(Image_Table& image, const std::string& text, int row, int col) {
   if (!Image_Cell_Valid(row, col) || !Image_Cell_Valid(row, col + 1)) return false;
   Tone_Bytes code{255, 255};
   if (text != "FF") {
@@ -65,8 +65,8 @@ bool Tone_To_Image(const std::string& text, int row, int col) {
     if (!(v > 0 && v < 255)) return false;
     code = *Ctcss_Split(v);
   }
-  Radio_Image[row][col] = static_cast<Cell>(code.low);
-  Radio_Image[row][col + 1] = static_cast<Cell>(code.high);
+  image[row][col] = static_cast<Cell>(code.low);
+  image[row][col + 1] = static_cast<Cell>(code.high);
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "image/shared_tables.h"
+
 inline constexpr int Tone_List_Count = 261;   // "OFF", 50 CTCSS, 105 DCS N, 105 DCS I
 inline constexpr int Tone_Ctcss_Last = 50;    // entries 1..50 are CTCSS
 inline constexpr int Tone_Dcs_Offset = 50;    // DCS value k is entry k + 50
@@ -28,9 +30,9 @@ struct Tone_Bytes {
 std::optional<Tone_Bytes> Ctcss_Split(double v);
 
 // "FF" exactly writes 255, 255; a leading number 0 < v < 255 writes its CTCSS split into
-// Radio_Image(row, col) and (row, col + 1); anything else (or a cell outside the image)
-// writes nothing. Returns whether it wrote.
-bool Tone_To_Image(const std::string& text, int row, int col);
+// image(row, col) and (row, col + 1); anything else (or a cell outside the image) writes
+// nothing. Returns whether it wrote.
+bool Tone_To_Image(Image_Table& image, const std::string& text, int row, int col);
 
 // The code of list position p: 0 -> 0/0; 1..50 -> CTCSS split of the entry;
 // 51..260 -> (p - 50, 0). Nothing for any other p.

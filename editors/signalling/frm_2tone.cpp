@@ -409,7 +409,7 @@ void frm_2tone::Tone_Box_Lost_Focus(int t) {
   const std::optional<int> v = Round_Half_Even_Int(Leading_Number(text), INT_MIN, INT_MAX);
   const int row = Tone2_Set_Row(dec_entry_);
   if (v && *v >= 300 && *v <= 3000) {
-    Tone2_Freq_To_Image(Tone2_Set_Group, dec_entry_, t, *v);
+    Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, dec_entry_, t, *v);
   } else {
     if (!Trimmed(text).empty()) {
       Range_Box(this);

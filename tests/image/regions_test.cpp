@@ -184,7 +184,7 @@ TEST_F(Regions, TwoToneStoreHelpers) {
       {5, 0, 300, 757, {44, 1}, {0, 30}},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(Tone2_Freq_To_Image(Tone2_Set_Group, c.entry, c.slot, c.hz));
+    ASSERT_TRUE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, c.entry, c.slot, c.hz));
     EXPECT_EQ((Row{Radio_Image[c.row][2 * c.slot], Radio_Image[c.row][2 * c.slot + 1]}), c.freq_bytes);
     EXPECT_EQ((Row{Radio_Image[c.row][2 * c.slot + 8], Radio_Image[c.row][2 * c.slot + 9]}),
               c.period_bytes);
@@ -193,12 +193,12 @@ TEST_F(Regions, TwoToneStoreHelpers) {
   EXPECT_EQ(Tone2_Period(1124), 2050);
   // A zero frequency has no period: nothing is written.
   Row before = Image_Row_Of(757);
-  EXPECT_FALSE(Tone2_Freq_To_Image(Tone2_Set_Group, 5, 0, 0));
-  EXPECT_FALSE(Tone2_Freq_To_Image(Tone2_Set_Group, 5, 0, -300));
-  EXPECT_FALSE(Tone2_Freq_To_Image(Tone2_Set_Group, 5, 4, 300));
-  EXPECT_FALSE(Tone2_Freq_To_Image(100, 0, 0, 300));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, 5, 0, 0));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, 5, 0, -300));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, 5, 4, 300));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, 100, 0, 0, 300));
   EXPECT_EQ(Image_Row_Of(757), before);
-  EXPECT_FALSE(Tone2_Pair_To_Image(Tone2_Encode_Group, 0, 70000, 1000));
+  EXPECT_FALSE(Tone2_Pair_To_Image(Radio_Image, Tone2_Encode_Group, 0, 70000, 1000));
 }
 
 TEST_F(Regions, FiveToneDefaults) {
@@ -245,20 +245,21 @@ TEST_F(Regions, FMWriters) {
       {107.99, {1, 0, 7, 9, 9, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(FM_Freq_To_Image(c.mhz, 2));
+    ASSERT_TRUE(FM_Freq_To_Image(Radio_Image, c.mhz, 2));
     EXPECT_EQ(Row(Radio_Image[FM_Row(2)].begin(), Radio_Image[FM_Row(2)].begin() + 8), c.digits) << c.mhz;
   }
   Row before = Image_Row_Of(FM_Row(2));
-  for (double bad : {-1.0, 1000.0, 1e30, std::nan("")}) EXPECT_FALSE(FM_Freq_To_Image(bad, 2)) << bad;
-  EXPECT_FALSE(FM_Freq_To_Image(100, 16));
+  for (double bad : {-1.0, 1000.0, 1e30, std::nan("")})
+    EXPECT_FALSE(FM_Freq_To_Image(Radio_Image, bad, 2)) << bad;
+  EXPECT_FALSE(FM_Freq_To_Image(Radio_Image, 100, 16));
   EXPECT_EQ(Image_Row_Of(FM_Row(2)), before);
 
   std::string name = "  AB1 ";
-  ASSERT_TRUE(FM_Name_To_Image(name, 2));
+  ASSERT_TRUE(FM_Name_To_Image(Radio_Image, name, 2));
   EXPECT_EQ(name, "AB1");
   EXPECT_EQ(Image_Row_Of(FM_Row(2)), Cat({{1, 0, 7, 9, 9, 0, 0, 0}, {'A', 'B', '1'}, Fill(5, 255)}));
   std::string long_name = "ABCDEFGHIJ";
-  ASSERT_TRUE(FM_Name_To_Image(long_name, 15));
+  ASSERT_TRUE(FM_Name_To_Image(Radio_Image, long_name, 15));
   EXPECT_EQ(Radio_Image[FM_Row(15)][15], 'H');
 }
 

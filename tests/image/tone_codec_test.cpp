@@ -43,10 +43,10 @@ TEST_F(ToneCodec, ToneToImage) {
   };
   for (const auto& c : cases) {
     Radio_Image[Row][3] = Radio_Image[Row][4] = 77;
-    EXPECT_EQ(Tone_To_Image(c.text, Row, 3), c.writes) << c.text;
+    EXPECT_EQ(Tone_To_Image(Radio_Image, c.text, Row, 3), c.writes) << c.text;
     EXPECT_EQ(Stored(), (c.writes ? c.bytes : Tone_Bytes{77, 77})) << c.text;
   }
-  EXPECT_FALSE(Tone_To_Image("67.0", Row, 15));  // would reach the unused column 16
+  EXPECT_FALSE(Tone_To_Image(Radio_Image, "67.0", Row, 15));  // would reach the unused column 16
 }
 
 // Rounding the whole of v x 10 first: the low byte never reaches 256.

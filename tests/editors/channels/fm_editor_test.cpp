@@ -209,7 +209,7 @@ TEST_F(FmEditor, OnlyALeftEditorOrNumberCellStoresItsRow) {
 
 TEST_F(FmEditor, ActivationRedrawsAndAnOpenEditorKeepsItsText) {
   Edit(2, 1, "99");
-  FM_Freq_To_Image(101.5, 0);  // preset 1 changed elsewhere, e.g. by an opened file
+  FM_Freq_To_Image(Radio_Image, 101.5, 0);  // preset 1 changed elsewhere, e.g. by an opened file
   form->Show_FM();
   EXPECT_EQ(cell(1, 1), "101.50000");
   EXPECT_EQ(form->Text_Edit->text(), "99");
