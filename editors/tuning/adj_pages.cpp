@@ -13,6 +13,7 @@
 #include "editors/tuning/adj_rules.h"
 #include "image/shared_tables.h"
 #include "image/tuning_table.h"
+#include "platform/hidden_control.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 
@@ -72,11 +73,6 @@ void Set_Rect(QWidget* w, int left, int top, int width, int height) {
 }
 
 }  // namespace
-
-void Hide_By_Design(QWidget* control) {
-  control->hide();
-  control->setEnabled(false);
-}
 
 void Pick_List::keyPressEvent(QKeyEvent* event) {
   // A typed character is dropped; keys without text (arrows, page keys) still choose.

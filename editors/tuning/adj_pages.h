@@ -17,10 +17,6 @@ class QLabel;
 class QTabBar;
 class QWidget;
 
-// Hides a control that no user is meant to reach and disables it too: an accessibility
-// client sees hidden controls and could otherwise press or fill them.
-void Hide_By_Design(QWidget* control);
-
 // A pick-only list: typed characters never reach it; the arrow keys still choose.
 class Pick_List : public QComboBox {
  public:

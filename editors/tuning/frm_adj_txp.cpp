@@ -21,6 +21,7 @@
 #include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/status_panels.h"
+#include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/password_box.h"

@@ -1,0 +1,8 @@
+#pragma once
+// A control that no user is meant to reach is hidden and disabled too: an accessibility
+// client sees hidden controls and could otherwise press, tick or fill them. Controls that
+// the window shows by state (a tab's page, an in-cell editor) are only hidden.
+
+class QWidget;
+
+void Hide_By_Design(QWidget* control);
