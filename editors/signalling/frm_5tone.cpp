@@ -24,6 +24,7 @@
 #include "image/text_helpers.h"
 #include "platform/file_bytes.h"
 #include "platform/grid.h"
+#include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
@@ -167,7 +168,7 @@ void frm_5tone::Build_Controls() {
 
   Build_Encode_Page();
   Frame_decode = new Tone5_Decode_Page(this);
-  Frame_decode->hide();
+  Hide_By_Design(Frame_decode);  // no tab leads to it
 
   Build_Sig_Foot(this, Foot(), Foot_Layout);
 }

@@ -10,6 +10,7 @@
 #include "image/shared_tables.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
+#include "platform/hidden_control.h"
 #include "platform/message_box.h"
 
 Dec_Action_Table Dec_Actions{};
@@ -71,7 +72,7 @@ Tone5_Decode_Page::Tone5_Decode_Page(QWidget* parent) : QGroupBox(parent) {
   }
   Label9 = new QLabel(QString::fromUtf8("组呼位"), Frame_Dec_xx);
   Label9->setGeometry(Design_Rect(5040, 60, 2400, 255));
-  Label9->hide();
+  Hide_By_Design(Label9);
   const auto all = arrays();
   for (int k = 0; k < 9; ++k) {
     for (int i = 0; i < 3; ++i) {
@@ -91,9 +92,9 @@ Tone5_Decode_Page::Tone5_Decode_Page(QWidget* parent) : QGroupBox(parent) {
   Label8->setGeometry(Design_Rect(8760, 5280, 2000, 255));
   Combo_Dec_Back_Time = Make_Pick_List(this);
   Combo_Dec_Back_Time->setGeometry(Design_Rect(10800, 5250, 1095, 315));
+  // Hidden even on the page; the three that follow Check_Dec_back start disabled with it.
   for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Label8, Combo_Dec_Back_Time})
-    w->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_Bcl, Label8, Combo_Dec_Back_Time}) w->setEnabled(false);
+    Hide_By_Design(w);
   connect(Check_Dec_back, &QCheckBox::toggled, this, [this](bool on) {
     for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_Bcl, Combo_Dec_Back_Time, Label8}) w->setEnabled(on);
   });

@@ -2,7 +2,8 @@
 // The five-tone editor's decode page, in the frame Frame_decode: fifteen decode entries of
 // a standard, three frame codes with a call function each and a reply code, and per frame
 // the actions taken when it is decoded. Built with the window but never shown (no tab
-// leads to it); nothing of it reaches the image. Only the signal-file writer reads it.
+// leads to it), so the window disables it too; nothing of it reaches the image. Only the
+// signal-file writer reads it.
 
 #include <QGroupBox>
 #include <QString>

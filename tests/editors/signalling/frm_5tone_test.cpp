@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -497,7 +498,9 @@ class Five_Tone_Decode : public Five_Tone {
     Open();
     form->Frame_std->hide();
     page = form->Frame_decode;
+    // As if a tab led to the page: shown and usable.
     page->show();
+    page->setEnabled(true);
     grid = page->MSF_Decode;
   }
   void Type_Code(int r, int c, const char* keys) {
@@ -508,6 +511,38 @@ class Five_Tone_Decode : public Five_Tone {
   Tone5_Decode_Page* page = nullptr;
   Grid* grid = nullptr;
 };
+
+// An accessibility client sees hidden controls and can act on them: nothing of the page
+// that no tab shows may be offered as usable or be ticked.
+TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
+  Dec_Actions = {};
+  Dec_Entry = 0;
+  Open();
+  Tone5_Decode_Page* page = form->Frame_decode;
+  std::vector<QWidget*> controls{page};
+  for (QWidget* w : page->findChildren<QWidget*>()) controls.push_back(w);
+  for (QWidget* w : controls) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->state().disabled) << w->metaObject()->className();
+  }
+
+  std::vector<QCheckBox*> boxes{page->Check_Dec_back, page->Check_Disp[0], page->Check_Led[1], page->Check_zh4[2]};
+  for (QCheckBox* box : boxes) {
+    QAccessibleInterface* tick = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(tick->actionInterface(), nullptr);
+    tick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  }
+  for (QCheckBox* box : boxes) EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(Dec_Actions[0], Dec_Action_Table::value_type{}) << "the entry's actions are untouched";
+  EXPECT_FALSE(page->Check_Dec_Bcl->isEnabled());
+
+  // The encode page's own controls stay usable.
+  Encode_Page();
+  EXPECT_TRUE(form->Check_Decode_HJ[0]->isEnabled());
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->MSF_Encode)->state().disabled);
+  EXPECT_TRUE(shown().empty());
+}
 
 TEST_F(Five_Tone_Decode, IsBuiltButHidden) {
   frm_5tone fresh;
