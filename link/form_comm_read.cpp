@@ -8,6 +8,7 @@
 #include "link/dialog_place.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
+#include "link/reply_rows.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ constexpr int First_Row = 2, Last_Row = 198;  // addresses 0x0000 to 0x313F
 }  // namespace
 
 bool Rx_To_Image() {
-  for (int b = First_Row; b <= Last_Row; ++b)
-    if (Block_Data_Start(Rx_Block[b]) + 64 > static_cast<int>(Rx_Block[b].size())) return false;
-  for (int b = First_Row; b <= Last_Row; ++b) {
-    const auto data = Block_Data(Rx_Block[b]);
-    const int r = 4 * (b - First_Row);
-    for (int i = 0; i < 64; ++i) Radio_Image[r + i / 16][i % 16] = data[i];
-  }
-  return true;
+  return Replies_To_Rows(Radio_Image, {{Rx_Block, First_Row, Last_Row - First_Row + 1, 0}});
 }
 
 Form_Comm_Read::Form_Comm_Read(QWidget* parent)
