@@ -149,7 +149,10 @@ void Radio_Emulator::command(const std::vector<uint8_t>& unit) {
   if (unit[0] == Read_Cmd) {
     std::vector<uint8_t> out;
     if (address == PassWord_At && length == 0x10) out.assign(password_shift, 0x00);
-    if (length == 0x40) out = block_prefix;
+    if (length == 0x40) {
+      const auto at = block_prefix_at.find(address);
+      out = at != block_prefix_at.end() ? at->second : block_prefix;
+    }
     out.insert(out.end(), {Write_Cmd, unit[1], unit[2], unit[3]});
     for (int i = 0; i < length; ++i)
       out.push_back(address + i < Memory_Size ? memory[address + i] : 0xFF);

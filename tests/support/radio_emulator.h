@@ -55,6 +55,7 @@ class Radio_Emulator : public Pipe_Device {
   std::vector<uint8_t> ident_junk;     // sent before the identification reply
   int password_shift = 0;              // junk bytes before the password reply's 'X'
   std::vector<uint8_t> block_prefix{0x06};  // before a 64-byte reply's 'X'
+  std::map<int, std::vector<uint8_t>> block_prefix_at;  // by address, in place of block_prefix
   uint8_t write_answer = 0x06;         // the answer to every write frame
   int stop_after_replies = -1;         // goes silent after this many replies (-1: never)
 
