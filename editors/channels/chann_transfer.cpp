@@ -4,7 +4,7 @@
 #include "image/shared_tables.h"
 #include "image/text_helpers.h"
 #include "link/link_texts.h"
-#include "link/protocol.h"
+#include "link/reply_rows.h"
 
 namespace {
 
@@ -13,26 +13,17 @@ constexpr Bilingual Text_Data_Block{" Data Block", " 数据块"};
 constexpr Bilingual Text_Writing{"Writeing  ", "正在写入  "};
 constexpr Bilingual Text_Channel{"  Channel", "  信道"};
 
-// Four blocks of 64 bytes into four image rows from `first_row`.
-void Block_To_Image(const Rx_Row& reply, int first_row) {
-  const std::array<uint8_t, 64> data = Block_Data(reply);
-  for (int i = 0; i < 64; ++i) {
-    const int row = first_row + i / 16;
-    if (row < Image_Rows) Radio_Image[row][i % 16] = Cell(data[i]);
-  }
-}
-
 }  // namespace
 
 int Chann_Read_Count() { return int(Floor(Channel_Count / 4.0 + 0.9)) + 1; }
 
 int Chann_Write_Count() { return Channel_Count; }
 
-void Rx_To_Chann(Grid& grid) {
+bool Rx_To_Chann(Grid& grid) {
   const int blocks = Channel_Count / 4;  // the blocks the channels fill: 50
-  for (int k = 1; k <= blocks; ++k) Block_To_Image(Rx_Block[k], 4 * (k - 1));
-  for (int k = 2; k <= blocks + 1; ++k) Block_To_Image(Rx_Block2[k], 256 + 4 * (k - 2));
+  if (!Replies_To_Rows(Radio_Image, {{Rx_Block, 1, blocks, 0}, {Rx_Block2, 2, blocks, 256}})) return false;
   for (int r = 1; r <= Channel_Count; ++r) Chann_Row_Refresh(grid, r);
+  return true;
 }
 
 void Name_Frames_To_Grid(Grid& grid) {

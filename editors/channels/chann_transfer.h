@@ -13,8 +13,9 @@ int Chann_Read_Count();
 int Chann_Write_Count();
 
 // The received blocks into image rows 0 to 199 and 256 to 455, then every row redrawn.
-// Record blocks are Rx_Block rows 1 to 50, name blocks Rx_Block2 rows 2 to 51.
-void Rx_To_Chann(Grid& grid);
+// Record blocks are Rx_Block rows 1 to 50, name blocks Rx_Block2 rows 2 to 51. False, with
+// the image and the grid untouched, when any of them does not fit (Replies_To_Rows).
+bool Rx_To_Chann(Grid& grid);
 
 // The name cells from the received name blocks, placed by the address each reply carries;
 // the walk stops at a reply whose address lies outside the name region.

@@ -116,10 +116,19 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
     ProgressBar1->setValue(Chann_Write_Progress(block_no));
     Label_tr_count->setText(Chann_Write_Label(block_no));
   };
-  // The image changes only here, once every reply of the read has come. Each text follows
-  // its box: a window closed under its box lives until the box has returned.
-  link.read_done = [this] {
-    Rx_To_Chann(*MSF_Chann);
+  // The progress bar and the label keep what the last attempt showed.
+  auto failed = [this] {
+    Prompt(Text_Fail_Connect, this);
+    Write_Status_Panel(2, Text_Fault_Panel.text());
+  };
+  // The image changes only here, once every reply of the read has come, and only when every
+  // reply fits. Each text follows its box: a window closed under its box lives until the box
+  // has returned.
+  link.read_done = [this, failed] {
+    if (!Rx_To_Chann(*MSF_Chann)) {
+      failed();
+      return;
+    }
     Name_Frames_To_Grid(*MSF_Chann);
     Prompt(Text_Read_Done, this);
     Label_tr_count->setText(Label_Read_Done.text());
@@ -128,11 +137,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
     Prompt(Text_Write_Done, this);
     Label_tr_count->setText(Label_Write_Done.text());
   };
-  // The progress bar and the label keep what the last attempt showed.
-  link.failed = [this] {
-    Prompt(Text_Fail_Connect, this);
-    Write_Status_Panel(2, Text_Fault_Panel.text());
-  };
+  link.failed = failed;
   link_ = std::make_unique<Link_Engine>(Profile_frm_chann, std::move(link), this);
 
   connect(Command_read, &QPushButton::clicked, this, &frm_chann::Command_read_Click);

@@ -197,6 +197,45 @@ TEST_F(ChannTransfer, AReadThatFailsHalfWayChangesNothing) {
   EXPECT_EQ(form->MSF_Chann->cell_text(10, Col_Band), "");
 }
 
+// A reply whose head stands at byte 4 or 5 would give data from past the bytes received: the
+// read fails as a broken read does, with the image and the grid as they were. The replies
+// that are fetched and dropped are not looked at.
+TEST_F(ChannTransfer, AReplyWithItsHeadPastByteThreeFailsTheRead) {
+  const struct {
+    const char* name;
+    int address;
+    std::vector<uint8_t> prefix;
+    bool fails;
+  } cases[] = {
+      {"record block 1, head at 4", 0x0000, {0x00, 0x00, 0x00, 0x00}, true},
+      {"name block 50, head at 5", 0x1C40, {0x06, 0x00, 0x00, 0x00, 0x00}, true},
+      {"name block 51, dropped", 0x1C80, {0x00, 0x00, 0x00, 0x00}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image_Program_Start();
+    form->Form_Activate();
+    boxes.clear();
+    panels.clear();
+    radio.block_prefix_at = {{c.address, c.prefix}};
+    const Image_Table before = Radio_Image;
+    const QString name_before = form->MSF_Chann->cell_text(200, Col_Name);
+    Press(form->Command_read);
+    Run_To_End();
+    if (!c.fails) {
+      EXPECT_EQ(box_texts(), std::vector<QString>{"Complete reading data from the transceiver."});
+      EXPECT_EQ(Radio_Image[455][15], radio.memory[0x1C7F]);
+      continue;
+    }
+    EXPECT_EQ(box_texts(), std::vector<QString>{"Fail connect with transceiver."});
+    EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
+    EXPECT_EQ(panels[2], "Communication fault.");
+    EXPECT_TRUE(Radio_Image == before);
+    EXPECT_EQ(form->MSF_Chann->cell_text(10, Col_Band), "");
+    EXPECT_EQ(form->MSF_Chann->cell_text(200, Col_Name), name_before);
+  }
+}
+
 TEST_F(ChannTransfer, ARefusedPasswordEndsTheSessionOnce) {
   radio.set_passwords("123456", "654321");
   const Image_Table before = Radio_Image;
