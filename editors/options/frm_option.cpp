@@ -17,6 +17,7 @@
 #include "image/shared_tables.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
+#include "link/reply_rows.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
@@ -463,8 +464,17 @@ void frm_option::Transfer_Callbacks() {
     ProgressBar1->setValue(block_no * 100 / Option_Write_Count);
     Label_tr_count->setText(Text_Writing.text() + QString::number(block_no) + Text_Writing_End.text());
   };
-  callbacks.read_done = [this] {
-    Rx_To_Option();
+  // The bar and the label fall back; the image keeps what it held.
+  auto failed = [this] {
+    Prompt(Text_Fail_Connect, Title_Operate_prompt, this);
+    ProgressBar1->setValue(0);
+    Label_tr_count->setText(Text_Fault_Label.text());
+  };
+  callbacks.read_done = [this, failed] {
+    if (!Rx_To_Option()) {
+      failed();
+      return;
+    }
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setText(Text_Read_Label.text());
@@ -474,19 +484,13 @@ void frm_option::Transfer_Callbacks() {
     Prompt(Text_Write_Done, Title_Operate_Prompt, this);
     Label_tr_count->setText(Text_Write_Label.text());
   };
-  callbacks.failed = [this] {
-    Prompt(Text_Fail_Connect, Title_Operate_prompt, this);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(Text_Fault_Label.text());
-  };
+  callbacks.failed = failed;
   engine_.set_callbacks(std::move(callbacks));
 }
 
 // Only a read that got all eight replies comes here, so a failed read leaves the image alone.
-void frm_option::Rx_To_Option() {
-  for (int k = 0; k < Option_Read_Count; ++k) {
-    const auto data = Block_Data(Rx_Block[First_Reply_Row + k]);
-    for (int i = 0; i < 64; ++i) Radio_Image[224 + 4 * k + i / 16][i % 16] = data[i];
-  }
+bool frm_option::Rx_To_Option() {
+  if (!Replies_To_Rows(Radio_Image, {{Rx_Block, First_Reply_Row, Option_Read_Count, 224}})) return false;
   Show_Option();
+  return true;
 }

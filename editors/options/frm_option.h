@@ -77,7 +77,9 @@ class frm_option : public QWidget {
   void Command_save_Click();
   void Command_close_Click();
   void Start(Link_Direction direction);
-  void Rx_To_Option();
+  // The eight replies into rows 224..255, then the window refreshed; false, with both
+  // untouched, when a reply does not fit.
+  bool Rx_To_Option();
   void Transfer_Callbacks();
 
   struct Option_List {

@@ -175,6 +175,37 @@ TEST_F(OptionTransfer, AReadThatBreaksOffLeavesTheImageAlone) {
   EXPECT_EQ(Label(), QString::fromUtf8("与对讲机通讯故障 ！"));
 }
 
+// A reply whose head stands at byte 4 or 5 would give data from past the bytes received: the
+// read fails as a broken read does, and the region and the window stay as they were.
+TEST_F(OptionTransfer, AReplyWithItsHeadPastByteThreeFailsTheRead) {
+  Radio_Holds_Edited_Region();
+  const struct {
+    const char* name;
+    int address;
+    std::vector<uint8_t> prefix;
+  } cases[] = {
+      {"first block, head at 4", 0x0E00, {0x00, 0x00, 0x00, 0x00}},
+      {"last block, head at 5", 0x0FC0, {0x06, 0x00, 0x00, 0x00, 0x00}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    radio.block_prefix_at = {{c.address, c.prefix}};
+    const Image_Table before = Radio_Image;
+    const auto options_before = Opt_Data;
+    const QString sql_before = form->Combo("Combo_Sql")->text();
+    Press(form->Command_read);
+    Run_To_Box();
+    EXPECT_TRUE(Radio_Image == before);
+    EXPECT_TRUE(Opt_Data == options_before);
+    EXPECT_EQ(form->Combo("Combo_Sql")->text(), sql_before);
+    EXPECT_EQ(Box_Texts(boxes), QStringList{"Fail connect with transceiver."});
+    EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
+    EXPECT_EQ(Label(), "Communication fault.");
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+  }
+}
+
 TEST_F(OptionTransfer, APortThatWillNotOpen) {
   Comm_Port = 7;
   Press(form->Command_Write);
