@@ -8,9 +8,8 @@
 #include "app/main_window.h"
 #include "editors/signalling/sig_texts.h"
 
-#include "image/image_map.h"
 #include "image/shared_tables.h"
-#include "link/protocol.h"
+#include "link/reply_rows.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -42,16 +41,8 @@ const Sig_Member Member_2tone{0x2D, 12, 720, 0x2D, 48, -1,
 const Sig_Member Member_5tone{0x24, 8, 576, 0x20, 96, -1,
                               Label_Signal_Read, Box_Signal_Written, Label_Signal_Written};
 
-void Rx_To_Rows(int first_row, int read_count) {
-  int row = first_row;
-  for (int b = 2; b <= read_count + 1 && b < static_cast<int>(Rx_Block.size()); ++b) {
-    const std::array<uint8_t, 64> data = Block_Data(Rx_Block[b]);
-    for (int i = 0; i < 64; ++i) {
-      const int r = row + i / 16;
-      if (Image_Cell_Valid(r, i % 16)) Radio_Image[r][i % 16] = data[i];
-    }
-    row += 4;
-  }
+bool Rx_To_Rows(int first_row, int read_count) {
+  return Replies_To_Rows(Radio_Image, {{Rx_Block, 2, read_count, first_row}});
 }
 
 Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressBar* bar, QLabel* label,
@@ -68,9 +59,18 @@ Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressB
     bar_->setValue(block_no * 100 / member_.write_count);
     label_->setText(Numbered(Text_Writing_1, block_no + member_.write_number, Text_Writing_2));
   };
-  // The image changes only here, once every reply of the read has come.
-  link.read_done = [this] {
-    Rx_To_Rows(member_.first_row, member_.read_count);
+  auto failed = [this] {
+    Warning_Box(Text_Fail_Connect.text(), Title_Operate_prompt.text(), window_);
+    bar_->setValue(0);
+    label_->setText(Text_Fault_Label.text());
+  };
+  // The image changes only here, once every reply of the read has come, and only when every
+  // reply fits.
+  link.read_done = [this, failed] {
+    if (!Rx_To_Rows(member_.first_row, member_.read_count)) {
+      failed();
+      return;
+    }
     if (refresh_) refresh_();
     bar_->show();
     bar_->setValue(100);
@@ -82,11 +82,7 @@ Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressB
     Warning_Box(member_.write_done_box.text(), Title_Operate_Prompt.text(), window_);
     label_->setText(member_.write_done_label.text());
   };
-  link.failed = [this] {
-    Warning_Box(Text_Fail_Connect.text(), Title_Operate_prompt.text(), window_);
-    bar_->setValue(0);
-    label_->setText(Text_Fault_Label.text());
-  };
+  link.failed = failed;
   engine_ = std::make_unique<Link_Engine>(Profile_Signalling, std::move(link), window);
   engine_->set_read_region({member_.read_high, 0x00, member_.read_count});
   engine_->set_write_region({member_.write_high, 0x00, member_.write_count});

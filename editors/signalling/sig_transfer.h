@@ -35,8 +35,9 @@ extern const Sig_Member Member_2tone;  // 0x2D00: 12 blocks into rows 720..767, 
 extern const Sig_Member Member_5tone;  // 0x2400: 8 blocks into rows 576..607; 96 frames from 0x2000
 
 // Copies the block replies of a finished read, Rx_Block rows 2 .. read_count + 1, into
-// consecutive image rows from first_row, 64 data bytes (four rows) per reply.
-void Rx_To_Rows(int first_row, int read_count);
+// consecutive image rows from first_row, 64 data bytes (four rows) per reply. False, with
+// the image untouched, when a reply does not fit (Replies_To_Rows).
+bool Rx_To_Rows(int first_row, int read_count);
 
 class Sig_Transfer {
  public:
