@@ -44,7 +44,7 @@
 //     paced by the shared Write_Step, which the window sets to 0 at its button.
 //     PassWord_Change: the password dialog's exchange (see the callbacks).
 //   - Never touches Radio_Image or the window: copying Rx_Block into the image (use
-//     Block_Data in protocol.h) and every label, bar and box of the window's own are the
+//     Replies_To_Rows in reply_rows.h) and every label, bar and box of the window's own are the
 //     window's, from the callbacks below.
 //   - A reply time-out closes the port and clears the busy flags; after the profile's retry
 //     delay the session starts again from Link_Head while restarts are left, else the
