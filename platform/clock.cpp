@@ -1,16 +1,20 @@
 #include "platform/clock.h"
 
-#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 Clock::~Clock() = default;
 
-Clock::Task_Id Clock::schedule_at(int64_t due_ms, std::function<void()> task) {
+Clock::Task_Id Clock::schedule_at_us(int64_t due_us, std::function<void()> task) {
   const Task_Id id = next_id_++;
-  const Key key{due_ms, id};
+  const Key key{due_us, id};
   tasks_.emplace(key, std::move(task));
   index_.emplace(id, key);
   tasks_changed();
@@ -25,14 +29,14 @@ void Clock::cancel(Task_Id id) {
   tasks_changed();
 }
 
-bool Clock::next_due(int64_t* due) const {
+bool Clock::next_due(int64_t* due_us) const {
   if (tasks_.empty()) return false;
-  *due = tasks_.begin()->first.first;
+  *due_us = tasks_.begin()->first.first;
   return true;
 }
 
-bool Clock::run_next(int64_t limit) {
-  if (tasks_.empty() || tasks_.begin()->first.first > limit) return false;
+bool Clock::run_next(int64_t limit_us) {
+  if (tasks_.empty() || tasks_.begin()->first.first > limit_us) return false;
   auto first = tasks_.begin();
   std::function<void()> task = std::move(first->second);
   index_.erase(first->first.second);
@@ -44,63 +48,113 @@ bool Clock::run_next(int64_t limit) {
 }
 
 void Manual_Clock::advance(int64_t ms) {
-  const int64_t target = now_ + std::max<int64_t>(ms, 0);
+  const int64_t target = now_us_ + std::max<int64_t>(ms, 0) * 1000;
   int64_t due = 0;
   while (next_due(&due) && due <= target) {
-    now_ = std::max(now_, due);
+    now_us_ = std::max(now_us_, due);
     run_next(target);
   }
-  now_ = std::max(now_, target);
+  now_us_ = std::max(now_us_, target);
 }
 
 bool Manual_Clock::advance_until(const std::function<bool()>& done, int64_t max_ms) {
-  const int64_t target = now_ + std::max<int64_t>(max_ms, 0);
+  const int64_t target = now_us_ + std::max<int64_t>(max_ms, 0) * 1000;
   if (done()) return true;
   int64_t due = 0;
   while (next_due(&due) && due <= target) {
-    now_ = std::max(now_, due);
+    now_us_ = std::max(now_us_, due);
     run_next(target);
     if (done()) return true;
   }
-  now_ = std::max(now_, target);
+  now_us_ = std::max(now_us_, target);
   return done();
 }
 
 namespace {
 
-// Milliseconds since the program started; one Qt timer stands armed for the earliest task.
-// The timer belongs to the application object, so it goes with it at exit.
+int64_t Monotonic_Ns() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// Microseconds since the program started, on the monotonic clock. A timer file descriptor
+// stands armed, to the nanosecond, for the earliest task, and the event loop wakes when it
+// expires: a Qt timer counts whole milliseconds and wakes up to one late. Its notifier
+// belongs to the application object, so it goes with it at exit.
 class Real_Clock : public Clock {
  public:
-  Real_Clock() { elapsed_.start(); }
-  int64_t now_ms() const override { return elapsed_.elapsed(); }
+  Real_Clock()
+      : start_ns_(Monotonic_Ns()), fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
+  ~Real_Clock() override {
+    if (fd_ >= 0) close(fd_);
+  }
+  int64_t now_us() const override { return (Monotonic_Ns() - start_ns_) / 1000; }
 
  protected:
-  // Re-armed on every change, also inside a nested event loop (a modal box), so timers
-  // and serial events go on firing under it.
+  // Re-armed whenever the earliest due time changes, also inside a nested event loop (a
+  // modal box), so timers and serial events go on firing under it.
   void tasks_changed() override {
-    if (!timer_) {
-      if (!QCoreApplication::instance()) return;
-      timer_ = new QTimer(QCoreApplication::instance());
-      timer_->setSingleShot(true);
-      timer_->setTimerType(Qt::PreciseTimer);
-      QObject::connect(timer_, &QTimer::timeout, [this] { run_due(); });
-    }
+    if (!QCoreApplication::instance()) return;
     int64_t due = 0;
-    if (!next_due(&due)) {
-      timer_->stop();
-      return;
-    }
-    timer_->start(static_cast<int>(std::clamp<int64_t>(due - now_ms(), 0, 1 << 30)));
+    if (!next_due(&due)) due = -1;
+    if (due == armed_due_us_ && (notifier_ || timer_)) return;
+    armed_due_us_ = due;
+    if (fd_ >= 0)
+      arm_fd(due);
+    else
+      arm_qt_timer(due);
   }
 
  private:
-  void run_due() {
-    while (run_next(now_ms())) {
+  void arm_fd(int64_t due_us) {
+    if (!notifier_) {
+      notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, QCoreApplication::instance());
+      QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
+        // Drained first, or a nested event loop inside a task would see it fire again.
+        uint64_t expirations = 0;
+        while (read(fd_, &expirations, sizeof expirations) > 0) {
+        }
+        woke();
+      });
     }
+    itimerspec when{};  // all zero: disarmed
+    if (due_us >= 0) {
+      // Absolute; a time already past expires at once (but zero would disarm).
+      const int64_t at_ns = std::max<int64_t>(start_ns_ + due_us * 1000, 1);
+      when.it_value.tv_sec = at_ns / 1'000'000'000;
+      when.it_value.tv_nsec = at_ns % 1'000'000'000;
+    }
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr);
   }
 
-  QElapsedTimer elapsed_;
+  // Without a timer file descriptor: whole milliseconds, rounded up so as never to wake early.
+  void arm_qt_timer(int64_t due_us) {
+    if (!timer_) {
+      timer_ = new QTimer(QCoreApplication::instance());
+      timer_->setSingleShot(true);
+      timer_->setTimerType(Qt::PreciseTimer);
+      QObject::connect(timer_, &QTimer::timeout, [this] { woke(); });
+    }
+    if (due_us < 0) {
+      timer_->stop();
+      return;
+    }
+    const int64_t wait_ms = (due_us - now_us() + 999) / 1000;
+    timer_->start(static_cast<int>(std::clamp<int64_t>(wait_ms, 0, 1 << 30)));
+  }
+
+  void woke() {
+    armed_due_us_ = -1;  // the waker has gone off: nothing stands armed
+    while (run_next(now_us())) {
+    }
+    tasks_changed();
+  }
+
+  const int64_t start_ns_;
+  const int fd_;
+  int64_t armed_due_us_ = -1;  // the due time the waker stands armed for; -1: none
+  QPointer<QSocketNotifier> notifier_;
   QPointer<QTimer> timer_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// Time for timers and serial events. The program runs on the real clock; a test installs a
-// manual clock and advances it by hand, so a time-out of seconds runs in microseconds and
-// no test sleeps.
+// Time for timers and serial events. The program runs on the real clock, which keeps due
+// times to the microsecond and wakes at them; a test installs a manual clock and advances it
+// by hand in whole milliseconds, so a time-out of seconds runs in microseconds and no test
+// sleeps.
 
 #include <cstdint>
 #include <functional>
@@ -19,13 +20,17 @@ class Clock {
   Clock(const Clock&) = delete;
   Clock& operator=(const Clock&) = delete;
 
-  virtual int64_t now_ms() const = 0;
+  // Microseconds since the clock started.
+  virtual int64_t now_us() const = 0;
+  int64_t now_ms() const { return now_us() / 1000; }
 
-  // Runs the task once the clock reaches due_ms (at once, on the next pass, when that is
+  // Runs the task once the clock reaches due_us (at once, on the next pass, when that is
   // already past). Tasks due at the same time run in the order they were scheduled.
-  Task_Id schedule_at(int64_t due_ms, std::function<void()> task);
+  Task_Id schedule_at_us(int64_t due_us, std::function<void()> task);
+  // Due delay_ms from now to the microsecond, not from the start of the current millisecond:
+  // a 15 ms timer restarted every frame must not gain or lose a fraction each time.
   Task_Id schedule_in(int64_t delay_ms, std::function<void()> task) {
-    return schedule_at(now_ms() + delay_ms, std::move(task));
+    return schedule_at_us(now_us() + delay_ms * 1000, std::move(task));
   }
   // Cancelling an id that already ran or was cancelled does nothing.
   void cancel(Task_Id id);
@@ -37,26 +42,26 @@ class Clock {
   static Clock& current();
 
  protected:
-  // Takes the earliest task due at or before limit off the queue and runs it.
+  // Takes the earliest task due at or before limit_us off the queue and runs it.
   // Returns false when there is none.
-  bool run_next(int64_t limit);
-  bool next_due(int64_t* due) const;
+  bool run_next(int64_t limit_us);
+  bool next_due(int64_t* due_us) const;
   // The queue's earliest entry may have changed.
   virtual void tasks_changed() {}
 
  private:
-  using Key = std::pair<int64_t, Task_Id>;  // due, then order of scheduling
+  using Key = std::pair<int64_t, Task_Id>;  // due (us), then order of scheduling
   std::map<Key, std::function<void()>> tasks_;
   std::unordered_map<Task_Id, Key> index_;
   Task_Id next_id_ = 1;
 };
 
-// Advances only when told to. Tasks run in due order, and now_ms() reads each task's due
-// time while it runs.
+// Advances only when told to, in whole milliseconds. Tasks run in due order, and now_ms()
+// reads each task's due time while it runs.
 class Manual_Clock : public Clock {
  public:
-  explicit Manual_Clock(int64_t start_ms = 0) : now_(start_ms) {}
-  int64_t now_ms() const override { return now_; }
+  explicit Manual_Clock(int64_t start_ms = 0) : now_us_(start_ms * 1000) {}
+  int64_t now_us() const override { return now_us_; }
 
   // Runs every task due up to now + ms, including those scheduled meanwhile, then
   // leaves the clock at now + ms.
@@ -68,7 +73,7 @@ class Manual_Clock : public Clock {
   bool advance_until(const std::function<bool()>& done, int64_t max_ms);
 
  private:
-  int64_t now_;
+  int64_t now_us_;
 };
 
 // Installs a clock as Clock::current() for its lifetime; nests.

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,4 +163,77 @@ TEST(Timer, UsesTheInstalledClockAndTheRealOneOtherwise) {
   while (ticks == 0 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_EQ(ticks, 1);
   EXPECT_GE(waited.elapsed(), 4);
+}
+
+namespace {
+
+int64_t Steady_Us() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void Spin_Us(int64_t us) {
+  const int64_t until = Steady_Us() + us;
+  while (Steady_Us() < until) {
+  }
+}
+
+void Spin_To_Next_Millisecond(const Clock& clock) {
+  const int64_t ms = clock.now_ms();
+  while (clock.now_ms() == ms) {
+  }
+}
+
+// Waits in the event loop as the program does (processEvents with a time limit would poll
+// without ever sleeping), for 5 s at most.
+bool Run_Events_Until(const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  QTimer give_up;
+  give_up.start(5000);
+  while (!done() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return done();
+}
+
+}  // namespace
+
+TEST(RealClock, NeverRunsATaskBeforeItsWholeDelay) {
+  // Scheduled late in a millisecond, with the queue changed again once the next millisecond
+  // has begun: a clock of whole milliseconds then fires most of a millisecond early.
+  Clock& clock = Clock::current();
+  for (int round = 0; round < 10; ++round) {
+    Spin_To_Next_Millisecond(clock);
+    Spin_Us(800);
+    int64_t ran_after_us = -1;
+    const int64_t start = Steady_Us();
+    clock.schedule_in(2, [&] { ran_after_us = Steady_Us() - start; });
+    Spin_To_Next_Millisecond(clock);
+    clock.cancel(clock.schedule_in(100, [] {}));
+    ASSERT_TRUE(Run_Events_Until([&] { return ran_after_us >= 0; }));
+    EXPECT_GE(ran_after_us, 2000) << "round " << round;
+  }
+}
+
+TEST(RealClock, WakesAtTheDueTimeWhateverTheHandlerDidAfterTheStart) {
+  // The link's 15 ms sender is started from a receive event that goes on working for a
+  // while; a wait counted afresh in whole milliseconds from the end of that work wakes late
+  // by up to a millisecond every frame. The best of many ticks shows the clock's own error,
+  // however busy the machine.
+  Timer timer;
+  std::vector<int64_t> late_us;
+  int64_t started = 0;
+  auto start = [&] {
+    started = Steady_Us();
+    timer.start(15);
+    Spin_Us(900);
+  };
+  timer.on_tick([&] {
+    late_us.push_back(Steady_Us() - started - 15000);
+    if (late_us.size() < 30) start();
+    else timer.stop();
+  });
+  start();
+  ASSERT_TRUE(Run_Events_Until([&] { return late_us.size() == 30; }));
+  EXPECT_GE(*std::min_element(late_us.begin(), late_us.end()), 0) << "never early";
+  EXPECT_LT(*std::min_element(late_us.begin(), late_us.end()), 500);
 }
