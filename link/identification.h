@@ -7,9 +7,12 @@
 //
 // The main window owns it (as a QObject child) and wires it at its start-up:
 //   auto* link = new Link_Identification(this, StatusBar1, enable_menus);
-//   link->Probe_Ports();   // step 8
+//   link->Probe_Ports();       // step 8
 //   ...
-//   link->Link_Restart();  // step 10
+//   link->Hold_Sender(true);   // Link_Head waits until the start-up windows are shown
+//   link->Link_Restart();      // step 10
+//   ...
+//   link->Hold_Sender(false);  // once they are
 // While it lives, every session's status-bar texts (Write_Status_Panel) go to that bar.
 
 #include <QObject>
@@ -46,6 +49,9 @@ class Link_Identification : public QObject {
   void Link_Ident_Start();
   // Stops the identification: its timers and its port.
   void Stop();
+  // While held, Link_Head waits before its first byte; release starts its 15 ms afresh.
+  // The start-up holds it until its windows are on the screen.
+  void Hold_Sender(bool hold) { engine_.hold_sender(hold); }
 
   bool Busy() const { return engine_.busy(); }
   bool Port_Is_Open() const { return engine_.port_is_open(); }

@@ -92,6 +92,16 @@ void Link_Engine::stop() {
   stage_ = Stage::Idle;
 }
 
+void Link_Engine::hold_sender(bool hold) {
+  if (hold == sender_held_) return;
+  sender_held_ = hold;
+  if (!busy() || frame_sent_ || send_pos_ != 0 || send_buf_.empty()) return;
+  if (hold)
+    sender_.stop();
+  else
+    sender_.start(profile_.first_tick_ms);
+}
+
 bool Link_Engine::close_request() {
   if (busy()) {
     Warning_Box(Text_Close_Refused.text(), Title_Operate_prompt.text(), box_parent_);
@@ -139,7 +149,7 @@ void Link_Engine::send(Frame frame) {
   send_buf_ = std::move(frame);
   send_pos_ = 0;
   frame_sent_ = false;
-  sender_.start(profile_.first_tick_ms);
+  if (!sender_held_) sender_.start(profile_.first_tick_ms);
 }
 
 bool Link_Engine::take_pending_ack() { return std::exchange(pending_ack_, false); }

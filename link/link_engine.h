@@ -147,6 +147,10 @@ class Link_Engine {
   void stop();
   // Cancel/Close button: false, with the refusal box, while busy; else closes the port.
   bool close_request();
+  // While held, a frame waits before its first byte: the sender does not count down (nor,
+  // so, the reply watchdog it arms). Release starts the wait before the first byte afresh.
+  // A frame already begun goes on.
+  void hold_sender(bool hold);
 
   // Port_Open: the profile's box on failure, unless silent (Port_Probe). Sets Port_Error.
   bool open_port(bool silent = false);
@@ -208,6 +212,7 @@ class Link_Engine {
   Frame send_buf_;
   size_t send_pos_ = 0;
   bool frame_sent_ = false;
+  bool sender_held_ = false;
   bool pending_ack_ = false;  // the next frame starts with 0x06
   bool pausing_ = false;
   std::function<void()> after_pause_;

@@ -62,6 +62,20 @@ TEST_F(Identification_Test, AcceptsBothFormsFillsThePanelsAndSendsNothingMore) {
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
+TEST_F(Identification_Test, AHeldLinkHeadWaitsWithoutTimingOutAndLeaves15MsAfterTheRelease) {
+  link->Hold_Sender(true);
+  link->Link_Restart();
+  clock.advance(10000);
+  EXPECT_TRUE(radio.host_bytes.empty());
+  EXPECT_TRUE(link->Busy()) << "waiting, not timed out";
+  EXPECT_TRUE(link->Port_Is_Open());
+  link->Hold_Sender(false);
+  run_until([&] { return !link->Busy(); });
+  ASSERT_EQ(radio.host_bytes.size(), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(radio.host_bytes[i].at_ms, 10000 + 15 + 10 * i);
+  EXPECT_EQ(value_panels(), Filled);
+}
+
 TEST_F(Identification_Test, FourSilentAttemptsThenTheFaultTextAt26340Ms) {
   radio.silent = true;
   link->Link_Restart();
