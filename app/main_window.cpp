@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWindow>
 #include <vector>
 
 #include "app/lang_texts.h"
@@ -24,6 +25,7 @@
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/status_bar.h"
+#include "platform/timer.h"
 #include "platform/tool_bar.h"
 
 namespace {
@@ -100,6 +102,49 @@ const Key_Command Toolbar_Commands[] = {
 };
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Lets the held identification send once the start-up windows are on the screen: their
+// first layout and paint hold the event loop for tens of milliseconds (a second with a
+// screen reader attached), and a Link_Head broken by that pause is lost on the radio. The
+// paint runs within the main window's expose event, and pending repaints are posted at low
+// priority, so a low-priority check posted after them finds the paint over. A window the
+// platform never exposes holds the identification for Shown_Wait_Ms at most.
+class Send_When_Shown : public QObject {
+ public:
+  static constexpr int Shown_Wait_Ms = 2000;
+
+  Send_When_Shown(QWidget* window, Link_Identification* link) : QObject(link), window_(window), link_(link) {
+    if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
+    post_check();
+    give_up_.on_tick([this] { let_go(); });
+    give_up_.start(Shown_Wait_Ms);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != Check_Event) return QObject::event(event);
+    if (window_->windowHandle() && window_->windowHandle()->isExposed()) let_go();
+    return true;
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose) post_check();
+    return false;
+  }
+
+ private:
+  static constexpr QEvent::Type Check_Event = QEvent::User;
+
+  void post_check() { QCoreApplication::postEvent(this, new QEvent(Check_Event), Qt::LowEventPriority); }
+  void let_go() {
+    give_up_.stop();
+    link_->Hold_Sender(false);
+    deleteLater();
+  }
+
+  QWidget* window_;
+  Link_Identification* link_;
+  Timer give_up_;
+};
 
 }  // namespace
 
@@ -288,7 +333,9 @@ void MDImain::Form_Load(QSize screen) {
   Band_D_High = 400;
   Tone_Unit = 0.000434028;
 
-  // 10. Link_Restart, the background identification of the radio.
+  // 10. Link_Restart, the background identification of the radio. Link_Head waits until
+  // the start-up windows are shown (after step 15).
+  link->Hold_Sender(true);
   link->Link_Restart();
 
   // 11 to 14. The default memory image; Adj_Data starts as a copy of Adj_Default.
@@ -304,6 +351,8 @@ void MDImain::Form_Load(QSize screen) {
 
   // 15. The channel editor.
   windows_->open("frm_chann");
+
+  new Send_When_Shown(this, link);
 }
 
 void MDImain::Set_Captions(bool chinese, bool whole_set) {

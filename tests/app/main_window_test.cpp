@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -94,8 +95,60 @@ TEST(MainWindowStartUp, TakesTheRadiosPortAndIdentifiesTheRadioOnceIdle) {
 
   started.line.clock.advance_until([&] { return !started.window->StatusBar1->text(2).isEmpty(); }, 10000);
   EXPECT_EQ(started.window->StatusBar1->text(2), "RM5120");
+  // No event loop runs here, so the window is never exposed: Link_Head waits 2 s at most.
+  ASSERT_FALSE(started.line.radio.host_bytes.empty());
+  EXPECT_EQ(started.line.radio.host_bytes.front().at_ms, 2000 + 15);
   EXPECT_EQ(started.window->StatusBar1->text(15), "Varnhale Communication Co., Ltd.");
   EXPECT_TRUE(started.boxes.boxes().empty());
+}
+
+// Records, for each byte the program writes, whether the channel editor, the last window of
+// the start-up, had been painted by then.
+class Bytes_After_Paint : public QObject, public Pipe_Device {
+ public:
+  struct Byte {
+    uint8_t value;
+    bool after_paint;
+  };
+  void watch(QWidget* window) { window->installEventFilter(this); }
+  void from_host(const uint8_t* data, size_t size) override {
+    for (size_t i = 0; i < size; ++i) bytes.push_back({data[i], painted_});
+  }
+  std::vector<Byte> bytes;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ = true;
+    return false;
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+TEST(MainWindowStartUp, SendsLinkHeadOnlyOnceTheStartUpWindowsArePainted) {
+  // Their first layout and paint hold the event loop for tens of milliseconds; between two
+  // bytes of Link_Head that breaks the frame for the radio. The real clock and event loop,
+  // with nothing answering on COM5.
+  Pipe_Backend pipe;
+  Bytes_After_Paint radio;
+  pipe.attach("radio", radio);
+  Use_Serial serial(pipe, [](int port) { return port == 5 ? QString("radio") : QString(); });
+  Box_Recorder boxes;
+  MDImain window(Main_Window_Setup{{19200, 12000}, {}});
+  ASSERT_NE(Find_Window("frm_chann"), nullptr);
+  radio.watch(Find_Window("frm_chann"));
+
+  QElapsedTimer waited;
+  waited.start();
+  while (radio.bytes.size() < 8 && waited.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  ASSERT_EQ(radio.bytes.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(radio.bytes[i].value, Link_Head[i]) << i;
+    EXPECT_TRUE(radio.bytes[i].after_paint) << "byte " << i << " left before the channel editor was painted";
+  }
+  EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST(MainWindowStartUp, WithNoPortShowsOneBoxAndIsReadyAllTheSame) {
