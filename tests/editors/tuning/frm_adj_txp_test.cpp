@@ -385,10 +385,11 @@ TEST_F(FrmAdjTxp, HiddenControlsGiveAnAccessibilityClientNothing) {
   for (QLineEdit* code : {w.Text_user_PassWord, w.Text_Super_PassWord}) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(code);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(QAccessible::Value), "******");
-    ASSERT_NE(box->textInterface(), nullptr);
-    EXPECT_EQ(box->textInterface()->text(0, 6), "");
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_EQ(box->text(QAccessible::Value), "") << "not even the code's length";
+    EXPECT_EQ(box->textInterface(), nullptr);
     EXPECT_TRUE(box->state().disabled);
+    EXPECT_EQ(code->displayText(), "******") << "the box itself echoes stars";
   }
   EXPECT_EQ(w.Text_Super_PassWord->text(), "ABCDEF") << "the box still holds the code";
 
