@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cerrno>
 
@@ -23,6 +24,7 @@
 #include "image/text_helpers.h"
 #include "platform/file_bytes.h"
 #include "tests/editors/signalling/sig_fixture.h"
+#include "tests/support/accessibility_client.h"
 
 namespace {
 
@@ -541,6 +543,23 @@ TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
   Encode_Page();
   EXPECT_TRUE(form->Check_Decode_HJ[0]->isEnabled());
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->MSF_Encode)->state().disabled);
+  EXPECT_TRUE(shown().empty());
+}
+
+// Nor can a client fill the page's code box or its grid: a decode code would reach the
+// signal file.
+TEST_F(Five_Tone, AnAccessibilityClientCannotFillTheDecodePage) {
+  Dec_Actions = {};
+  Open();
+  Tone5_Decode_Page* page = form->Frame_decode;
+  Fill_As_Accessibility_Client(page->Text_Decode, "1234ZZ");
+  EXPECT_EQ(page->Text_Decode->text(), "");
+  QTableView* cells = page->MSF_Decode->findChild<QTableView*>();
+  ASSERT_NE(cells, nullptr);
+  Fill_Cell_As_Accessibility_Client(cells, 0, 1, "ZVEI1");
+  Fill_Cell_As_Accessibility_Client(cells, 0, 2, "12345");
+  for (int c = 1; c <= 8; ++c) EXPECT_EQ(page->MSF_Decode->cell_text(1, c), "") << c;
+  EXPECT_EQ(Dec_Actions[0], Dec_Action_Table::value_type{});
   EXPECT_TRUE(shown().empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "link/link_engine.h"
 #include "platform/mdi_windows.h"
 #include "platform/screen_size.h"
+#include "tests/support/accessibility_client.h"
 #include "tests/support/link_fixture.h"
 
 namespace {
@@ -419,6 +421,29 @@ TEST_F(FrmAdjTxp, HiddenControlsGiveAnAccessibilityClientNothing) {
   EXPECT_FALSE(w.Pages().Combo_Tone_Dev->isEnabled());
   EXPECT_TRUE(w.Text_Freq_L[0]->isEnabled());
   EXPECT_TRUE(w.Command_def->isEnabled());
+}
+
+// What a client puts into a box of a hidden page neither shows there nor reaches the table.
+TEST_F(FrmAdjTxp, AnAccessibilityClientCannotFillTheHiddenPages) {
+  frm_Adj_Txp& w = Open();
+  const Adj_Table before = Adj_Data;
+  Adj_Pages& pages = w.Pages();
+  for (QLineEdit* box : {pages.Text_SQ_VHF[0], pages.Text_Sq_Offset_UHF2[15], pages.Text_TXP_UHF1[3]}) {
+    const QString shown = box->text();
+    Fill_As_Accessibility_Client(box, "5");
+    EXPECT_EQ(box->text(), shown);
+  }
+  for (QLineEdit* code : {w.Text_user_PassWord, w.Text_Super_PassWord}) {
+    const QString held = code->text();
+    Fill_As_Accessibility_Client(code, "999999");
+    EXPECT_EQ(code->text(), held);
+  }
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pages.Combo_Voice_Dev);
+  ASSERT_NE(list, nullptr);
+  list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_FALSE(pages.Combo_Voice_Dev->view()->isVisible()) << "no list drops down";
+  EXPECT_TRUE(Same_Cells(Adj_Data, before));
+  EXPECT_TRUE(box_texts().empty());
 }
 
 // Codes with no display character show as the empty text; the load's first fill must
