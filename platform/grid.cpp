@@ -199,6 +199,9 @@ QTableWidgetItem* Grid::item_for(int row, int col) const {
   QTableWidgetItem* item = table_->item(row - 1, col);
   if (!item) {
     item = new QTableWidgetItem;
+    // Text reaches a cell only through the window's own editors, which check it; an
+    // accessibility client must not be able to write past them.
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     table_->setItem(row - 1, col, item);
   }
   return item;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/grid.h"
+#include "tests/support/accessibility_client.h"
 
 namespace {
 
@@ -275,3 +276,13 @@ TEST(CellTextBox, KeyFilterSeesEnter) {
 }
 
 }  // namespace
+
+TEST(Grid, AnAccessibilityClientCannotWriteACellPastTheEditors) {
+  Grid_Window w;
+  w.grid->set_cell_text(3, 2, QStringLiteral("12.5"));
+  Fill_Cell_As_Accessibility_Client(w.table(), 2, 2, QStringLiteral("999"));
+  EXPECT_EQ(w.grid->cell_text(3, 2), QStringLiteral("12.5"));
+  // The program still writes its cells.
+  w.grid->set_cell_text(3, 2, QStringLiteral("7"));
+  EXPECT_EQ(w.grid->cell_text(3, 2), QStringLiteral("7"));
+}
