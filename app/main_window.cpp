@@ -30,8 +30,6 @@
 
 namespace {
 
-MDImain* Main_Form_Ptr = nullptr;
-
 struct Caption_Row {
   const char* name;
   const char* english;
@@ -148,7 +146,7 @@ class Send_When_Shown : public QObject {
 
 }  // namespace
 
-MDImain* Main_Form() { return Main_Form_Ptr; }
+MDImain* Main_Form() { return qobject_cast<MDImain*>(Window_Host_Main()); }
 
 MDImain::MDImain(Main_Window_Setup setup) {
   setObjectName("MDImain");
@@ -161,13 +159,11 @@ MDImain::MDImain(Main_Window_Setup setup) {
   Build_Menus();
   Build_Toolbar();
 
-  Main_Form_Ptr = this;
+  Install_Window_Host({windows_, this, area_});
   Form_Load(setup.screen_twips.isEmpty() ? Screen_Size_Twips() : setup.screen_twips);
 }
 
-MDImain::~MDImain() {
-  if (Main_Form_Ptr == this) Main_Form_Ptr = nullptr;
-}
+MDImain::~MDImain() { Remove_Window_Host(this); }
 
 void MDImain::Build_Menus() {
   QMenuBar* bar = menuBar();
@@ -405,13 +401,3 @@ int MDImain::Width() const { return Pixels_To_Twips(frameGeometry().width()); }
 int MDImain::Height() const { return Pixels_To_Twips(frameGeometry().height()); }
 int MDImain::ScaleWidth() const { return Pixels_To_Twips(area_->viewport()->width()); }
 int MDImain::ScaleHeight() const { return Pixels_To_Twips(area_->viewport()->height()); }
-
-QWidget* Open_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().open(name) : nullptr; }
-QWidget* Show_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().show(name) : nullptr; }
-bool Close_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().close(name) : true; }
-QWidget* Reopen_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().reopen(name) : nullptr; }
-QWidget* Find_Window(const QString& name) { return Main_Form() ? Main_Form()->Windows().find(name) : nullptr; }
-
-void Set_Status_Panel(int panel, const QString& text) {
-  if (Main_Form()) Main_Form()->StatusBar1->set_text(panel, text);
-}

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include "platform/mdi_windows.h"
+#include "platform/window_actions.h"
 
 class QAction;
 class QMdiArea;
@@ -82,15 +83,6 @@ class MDImain : public QMainWindow {
   Mdi_Windows* windows_;
 };
 
-// The main window, or nullptr when there is none.
+// The main window, or nullptr when there is none. While it lives it is the host of the
+// window actions (Open_Window and the others, platform/window_actions.h).
 MDImain* Main_Form();
-
-// Window actions by name through the main window; each does nothing without one.
-QWidget* Open_Window(const QString& name);    // load unless loaded; a loaded window is left alone
-QWidget* Show_Window(const QString& name);    // load, or bring the loaded window to the front
-bool Close_Window(const QString& name);       // unload through its close handler
-QWidget* Reopen_Window(const QString& name);  // close, then open afresh
-QWidget* Find_Window(const QString& name);    // the loaded window or nullptr
-
-// Writes panel n (1 to 15) of the main window's status bar; nothing without a main window.
-void Set_Status_Panel(int panel, const QString& text);

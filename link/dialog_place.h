@@ -5,16 +5,9 @@
 #include <QRect>
 #include <optional>
 
-class QWidget;
+#include "platform/window_actions.h"
 
-// In twips: the outer size of the window that holds the form's MDI area (its Width and
-// Height) and the inner size of the area (ScaleWidth, ScaleHeight).
-struct Mdi_Parent_Twips {
-  int width = 0;
-  int height = 0;
-  int scale_width = 0;
-  int scale_height = 0;
-};
+class QWidget;
 
 // Nothing while the form is not an MDI child.
 std::optional<Mdi_Parent_Twips> Mdi_Parent_Size(const QWidget* form);

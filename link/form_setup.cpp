@@ -12,9 +12,9 @@
 #include "image/shared_tables.h"
 #include "link/identification.h"
 #include "link/link_texts.h"
-#include "link/status_panels.h"
 #include "platform/mdi_windows.h"
 #include "platform/screen_size.h"
+#include "platform/window_actions.h"
 
 namespace {
 

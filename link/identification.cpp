@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "image/shared_tables.h"
-#include "link/status_panels.h"
 #include "platform/status_bar.h"
+#include "platform/window_actions.h"
 
 namespace {
 

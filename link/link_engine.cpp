@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "image/shared_tables.h"
-#include "link/status_panels.h"
 #include "platform/message_box.h"
+#include "platform/window_actions.h"
 
 namespace {
 

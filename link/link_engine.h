@@ -26,7 +26,7 @@
 // What the engine does by itself
 //   - Sends Link_Head, takes the identification record, acknowledges it as the profile says,
 //     and (unless the profile parses nothing) sets the band limits and writes the main
-//     window's status-bar panels through Write_Status_Panel (status_panels.h).
+//     window's status-bar panels through Write_Status_Panel (platform/window_actions.h).
 //   - Reads the password block at 0x3DF0 into PassWord_Block and checks it against
 //     Input_PassWord; a refusal closes the port and shows the profile's refusal box
 //     ("PassWord Error, Reading Stop"), with no restart.

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "editors/channels/fm_cells.h"
 #include "image/fm_region.h"
 #include "link/link_texts.h"
@@ -14,8 +13,9 @@
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
-#include "platform/screen_size.h"
 #include "platform/password_box.h"
+#include "platform/screen_size.h"
+#include "platform/window_actions.h"
 
 namespace {
 
@@ -145,10 +145,10 @@ void frm_FM::Set_Texts() {
 }
 
 void frm_FM::Set_Size_And_Place() {
-  const MDImain* main = Main_Form();
+  const auto main = Main_Window_Twips();
   if (!main) return;
-  const int width = int(main->Width() / 1.8), height = int(main->Height() / 1.5);
-  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, int((main->ScaleHeight() - height) / 1.5), width, height);
+  const int width = int(main->width / 1.8), height = int(main->height / 1.5);
+  Set_Window_Rect(this, (main->scale_width - width) / 2, int((main->scale_height - height) / 1.5), width, height);
 }
 
 // The grid takes its size from the window's: the inner width / 2.25, the outer height / 1.7.

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "editors/channels/chann_codec.h"
 #include "editors/channels/chann_edit.h"
 #include "editors/channels/chann_rows.h"
@@ -14,13 +13,13 @@
 #include "image/channel_region.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
-#include "link/status_panels.h"
 #include "link/protocol.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
-#include "platform/screen_size.h"
 #include "platform/password_box.h"
+#include "platform/screen_size.h"
+#include "platform/window_actions.h"
 
 namespace {
 
@@ -204,14 +203,14 @@ void frm_chann::Set_Texts() {
 }
 
 void frm_chann::Set_Size_And_Place() {
-  const MDImain* main = Main_Form();
+  const auto main = Main_Window_Twips();
   if (!main) return;
   const QSize screen = Screen_Size_Twips();
   double sx = screen.width() / 14500.0, sy = screen.height() / 9500.0;
   if (sx == 0) sx = 1;
   if (sy == 0) sy = 1;
-  const int width = int(main->Width() / sx), height = int(main->Height() / sy);
-  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+  const int width = int(main->width / sx), height = int(main->height / sy);
+  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
 }
 
 // The grid spans the window; the buttons stand 1500 twips above its lower edge and the

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "editors/options/area_frame.h"
 #include "editors/options/option_codes.h"
 #include "editors/options/option_lists.h"
@@ -21,9 +20,10 @@
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "platform/password_box.h"
 #include "platform/screen_size.h"
 #include "platform/scroll_fit.h"
-#include "platform/password_box.h"
+#include "platform/window_actions.h"
 
 namespace {
 
@@ -298,11 +298,11 @@ void frm_option::Set_Captions() {
 }
 
 void frm_option::Set_Size_And_Place() {
-  const MDImain* main = Main_Form();
+  const auto main = Main_Window_Twips();
   if (!main) return;
-  const int width = static_cast<int>(main->Width() / 1.48 + 0.5);
-  const int height = static_cast<int>(main->Height() / 1.16 + 0.5);
-  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+  const int width = static_cast<int>(main->width / 1.48 + 0.5);
+  const int height = static_cast<int>(main->height / 1.16 + 0.5);
+  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
 }
 
 void frm_option::Fill_Lists_Option() {

@@ -11,7 +11,6 @@
 #include <climits>
 
 #include "app/lang_texts.h"
-#include "app/main_window.h"
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
@@ -22,6 +21,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/window_actions.h"
 
 namespace {
 
@@ -165,10 +165,10 @@ void frm_2tone::Build_Controls() {
 }
 
 void frm_2tone::Set_Size_And_Place() {
-  const MDImain* main = Main_Form();
+  const auto main = Main_Window_Twips();
   if (!main) return;
-  const int width = int(main->Width() / 1.2), height = int(main->Height() / 1.25);
-  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+  const int width = int(main->width / 1.2), height = int(main->height / 1.25);
+  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
 }
 
 // The tab strip spans the window; each page frame lies under its tabs and spans it.

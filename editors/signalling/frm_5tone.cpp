@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-#include "app/main_window.h"
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
@@ -28,6 +27,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/window_actions.h"
 
 namespace {
 
@@ -218,10 +218,10 @@ void frm_5tone::Build_Encode_Page() {
 }
 
 void frm_5tone::Set_Size_And_Place() {
-  const MDImain* main = Main_Form();
+  const auto main = Main_Window_Twips();
   if (!main) return;
-  const int width = int(main->Width() / 1.3), height = int(main->Height() / 1.25);
-  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+  const int width = int(main->width / 1.3), height = int(main->height / 1.25);
+  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
 }
 
 // The tab strip spans the window; the page frames lie under its tabs.

@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
@@ -19,6 +18,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/window_actions.h"
 
 namespace {
 
@@ -235,10 +235,10 @@ void frm_dtmf::Build_Controls() {
 }
 
 void frm_dtmf::Set_Size_And_Place() {
-  const MDImain* main = Main_Form();
+  const auto main = Main_Window_Twips();
   if (!main) return;
-  const int width = int(main->Width() / 1.4), height = int(main->Height() / 1.55);
-  Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+  const int width = int(main->width / 1.4), height = int(main->height / 1.55);
+  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
 }
 
 void frm_dtmf::Set_Texts() {

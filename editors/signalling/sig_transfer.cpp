@@ -5,8 +5,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/main_window.h"
 #include "editors/signalling/sig_texts.h"
+#include "platform/window_actions.h"
 
 #include "image/shared_tables.h"
 #include "link/reply_rows.h"

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "editors/tuning/adj_file.h"
 #include "editors/tuning/adj_pages.h"
 #include "editors/tuning/adj_rules.h"
@@ -20,12 +19,12 @@
 #include "image/tuning_table.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
-#include "link/status_panels.h"
 #include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
+#include "platform/window_actions.h"
 
 namespace {
 
@@ -333,13 +332,13 @@ void frm_Adj_Txp::Fit_Limit_Header() {
 }
 
 void frm_Adj_Txp::Set_Size_And_Place() {
-  const MDImain* main = Main_Form();
-  const int main_width = main ? main->Width() : Fallback_Main_Width;
-  const int main_height = main ? main->Height() : Fallback_Main_Height;
+  const auto main = Main_Window_Twips();
+  const int main_width = main ? main->width : Fallback_Main_Width;
+  const int main_height = main ? main->height : Fallback_Main_Height;
   const int width = static_cast<int>(main_width / 1.48);
   const int height = static_cast<int>(main_height / 1.2);
   if (main) {
-    Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2, width, height);
+    Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
   } else {
     resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
   }

@@ -8,10 +8,10 @@
 #include <map>
 
 #include "image/shared_tables.h"
-#include "link/status_panels.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/serial_pipe.h"
+#include "platform/window_actions.h"
 #include "tests/support/radio_emulator.h"
 
 class Link_Fixture : public ::testing::Test {
