@@ -1,18 +1,12 @@
 #include "app/lang_texts.h"
 
 #include "image/shared_tables.h"
+#include "texts/shared_texts.h"
 
 std::array<QString, 4> Title_Text;
 std::array<QString, 6> About_Text;
-std::array<QString, 4> Resp_Text;
-std::array<QString, 9> Call_Text;
 
 namespace {
-
-struct Text_Pair {
-  const char* english;
-  const char* chinese;
-};
 
 constexpr Text_Pair About_Pairs[6] = {
     {"Varnhale RM Series Mobile Two Way Radio Program Software",
@@ -30,30 +24,6 @@ constexpr Text_Pair About_Pairs[6] = {
     {"System Information(&S)...", "系统信息(&S)..."},
 };
 
-constexpr Text_Pair Resp_Pairs[4] = {
-    {"0.None", "0.无"},
-    {"1.Alert", "1.提醒"},
-    {"2.Transpond", "2.回复"},
-    {"3.Alert+Transpond", "3.提醒并回"},
-};
-
-constexpr Text_Pair Call_Pairs[9] = {
-    {"0.Open Speak", "0.通话"},
-    {"1.Primary Caller ID", "1.主叫"},
-    {"2.Secondary Caller ID", "2.被叫"},
-    {"3.Monitor", "3.监听"},
-    {"4.Inspection ", "4.巡查"},
-    {"5.Emergency", "5.报警"},
-    {"6.Stun", "6.遥晕"},
-    {"7.Kill", "7.遥毙"},
-    {"8.Revive", "8.开机"},
-};
-
-template <size_t N>
-void Load(std::array<QString, N>& texts, const Text_Pair (&pairs)[N], bool chinese) {
-  for (size_t i = 0; i < N; ++i) texts[i] = QString::fromUtf8(chinese ? pairs[i].chinese : pairs[i].english);
-}
-
 }  // namespace
 
 void Title_Text_Load() {
@@ -65,7 +35,6 @@ void Title_Text_Load() {
 
 void Lang_Text_Load() {
   const bool chinese = Lang_Chinese != 0;
-  Load(About_Text, About_Pairs, chinese);
-  Load(Resp_Text, Resp_Pairs, chinese);
-  Load(Call_Text, Call_Pairs, chinese);
+  Load_Texts(About_Text, About_Pairs, chinese);
+  Shared_Texts_Load(chinese);
 }

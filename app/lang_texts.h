@@ -5,15 +5,13 @@
 #include <QString>
 #include <array>
 
+#include "texts/shared_texts.h"  // Resp_Text and Call_Text, which Lang_Text_Load sets too
+
 // 0 Chinese window title, 1 Chinese status text, 2 English window title (the build's
 // model), 3 English status text (the firm line).
 extern std::array<QString, 4> Title_Text;
 // The About box: title line, ownership notice, designer line, copying warning, OK, system information.
 extern std::array<QString, 6> About_Text;
-// Two-tone decode responses by code 0 to 3.
-extern std::array<QString, 4> Resp_Text;
-// Five-tone call functions by code 0 to 8.
-extern std::array<QString, 9> Call_Text;
 
 // Sets the four title texts; entry 2 comes from Current_Model.
 void Title_Text_Load();

@@ -10,7 +10,6 @@
 #include <QTabBar>
 #include <climits>
 
-#include "app/lang_texts.h"
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
@@ -22,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/window_actions.h"
+#include "texts/shared_texts.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/lang_texts.h"
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_texts.h"
 #include "image/shared_tables.h"
@@ -12,6 +11,7 @@
 #include "image/text_helpers.h"
 #include "platform/hidden_control.h"
 #include "platform/message_box.h"
+#include "texts/shared_texts.h"
 
 Dec_Action_Table Dec_Actions{};
 int Dec_Entry = 0;
