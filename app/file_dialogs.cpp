@@ -13,6 +13,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool Is_Open(File_Dialog_Action action) {
 // The eight dialogs.
 
 const File_Dialog_Kind Form_open_chann{
-    "Form_open_chann",
+    Window_Name::Form_open_chann,
     {"Open File", "打开文件"},
     "*.dat",
     ".dat",
@@ -88,7 +89,7 @@ const File_Dialog_Kind Form_open_chann{
     File_Dialog_Frame::Mdi_Child};
 
 const File_Dialog_Kind Form_save_chann{
-    "Form_save_chann",
+    Window_Name::Form_save_chann,
     {"Save File", "保存文件"},
     "*.dat",
     ".dat",
@@ -99,7 +100,7 @@ const File_Dialog_Kind Form_save_chann{
     File_Dialog_Frame::Fixed_Window};
 
 const File_Dialog_Kind Form_open_adj{
-    "Form_open_adj",
+    Window_Name::Form_open_adj,
     {"Open Adjust File", "打开调整参数文件"},
     "*.adj",
     ".adj",
@@ -110,7 +111,7 @@ const File_Dialog_Kind Form_open_adj{
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_save_adj{
-    "Form_save_adj",
+    Window_Name::Form_save_adj,
     {"Save Adjust File", "保存调整参数文件"},
     "*.adj",
     ".adj",
@@ -121,7 +122,7 @@ const File_Dialog_Kind Form_save_adj{
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_open_menu{
-    "Form_open_menu",
+    Window_Name::Form_open_menu,
     {"Open Optional File", "打开可选参数文件"},
     "*.menu",
     ".menu",
@@ -132,7 +133,7 @@ const File_Dialog_Kind Form_open_menu{
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_save_menu{
-    "Form_save_menu",
+    Window_Name::Form_save_menu,
     {"Save Optional File ", "保存可选参数文件"},
     "*.menu",
     ".menu",
@@ -143,7 +144,7 @@ const File_Dialog_Kind Form_save_menu{
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_open_sig{
-    "Form_open_sig",
+    Window_Name::Form_open_sig,
     {"Open Signal File", "打开信令参数文件"},
     "*.sig",
     ".sig",
@@ -154,7 +155,7 @@ const File_Dialog_Kind Form_open_sig{
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_save_sig{
-    "Form_save_sig",
+    Window_Name::Form_save_sig,
     {"Save Signal File ", "保存信令参数文件"},
     "*.sig",
     ".sig",

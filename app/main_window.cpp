@@ -27,6 +27,7 @@
 #include "platform/status_bar.h"
 #include "platform/timer.h"
 #include "platform/tool_bar.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -87,15 +88,18 @@ struct Key_Command {
 };
 
 const Key_Command Toolbar_Commands[] = {
-    {"open", {{Act::Reopen, "Form_open_chann"}}, false},
-    {"save", {{Act::Reopen, "Form_save_chann"}}, false},
-    {"edit_option", {{Act::Close, "frm_chann"}, {Act::Open, "frm_option"}}, false},
-    {"edit_chann", {{Act::Close, "frm_chann"}, {Act::Open, "frm_chann"}}, false},
-    {"edit_dtmf", {{Act::Close, "frm_chann"}, {Act::Open, "frm_dtmf"}}, false},
-    {"read", {{Act::Reopen, "Form_Comm_Read"}}, false},
-    {"write", {{Act::Reopen, "Form_Comm_Write"}}, false},
+    {"open", {{Act::Reopen, Window_Name::Form_open_chann}}, false},
+    {"save", {{Act::Reopen, Window_Name::Form_save_chann}}, false},
+    {"edit_option", {{Act::Close, Window_Name::frm_chann}, {Act::Open, Window_Name::frm_option}}, false},
+    {"edit_chann", {{Act::Close, Window_Name::frm_chann}, {Act::Open, Window_Name::frm_chann}}, false},
+    {"edit_dtmf", {{Act::Close, Window_Name::frm_chann}, {Act::Open, Window_Name::frm_dtmf}}, false},
+    {"read", {{Act::Reopen, Window_Name::Form_Comm_Read}}, false},
+    {"write", {{Act::Reopen, Window_Name::Form_Comm_Write}}, false},
     {"exit",
-     {{Act::Close, "Form_type"}, {Act::Close, "frm_chann"}, {Act::Close, "frm_option"}, {Act::Close, "frmAbout"}},
+     {{Act::Close, Window_Name::Form_type},
+      {Act::Close, Window_Name::frm_chann},
+      {Act::Close, Window_Name::frm_option},
+      {Act::Close, Window_Name::frmAbout}},
      true},
 };
 
@@ -219,27 +223,27 @@ void MDImain::Build_Menus() {
   }
 
   auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
-  on(File_Open, [] { Reopen_Window("Form_open_chann"); });
-  on(File_save, [] { Reopen_Window("Form_save_chann"); });
-  on(File_saveas, [] { Reopen_Window("Form_save_chann"); });
+  on(File_Open, [] { Reopen_Window(Window_Name::Form_open_chann); });
+  on(File_save, [] { Reopen_Window(Window_Name::Form_save_chann); });
+  on(File_saveas, [] { Reopen_Window(Window_Name::Form_save_chann); });
   on(File_exit, [this] { close(); });
   on(fm_chann_edit, [] {
-    Close_Window("frm_chann");
-    Open_Window("frm_FM");
+    Close_Window(Window_Name::frm_chann);
+    Open_Window(Window_Name::frm_FM);
   });
-  on(chann_edit, [] { Open_Window("frm_chann"); });
-  on(sys_edit, [] { Open_Window("frm_option"); });
-  on(Sig_dtmf, [] { Open_Window("frm_dtmf"); });
-  on(Sig_2tone, [] { Open_Window("frm_2tone"); });
-  on(Sig_5tone, [] { Open_Window("frm_5tone"); });
-  on(frm_adj, [] { Open_Window("frm_Adj_Txp"); });
-  on(Prog_read, [] { Reopen_Window("Form_Comm_Read"); });
-  on(Prog_write, [] { Reopen_Window("Form_Comm_Write"); });
-  on(PC_PassWord, [] { Reopen_Window("Form_Write_PassWord"); });
-  on(proc_setup, [] { Open_Window("Form_setup"); });
+  on(chann_edit, [] { Open_Window(Window_Name::frm_chann); });
+  on(sys_edit, [] { Open_Window(Window_Name::frm_option); });
+  on(Sig_dtmf, [] { Open_Window(Window_Name::frm_dtmf); });
+  on(Sig_2tone, [] { Open_Window(Window_Name::frm_2tone); });
+  on(Sig_5tone, [] { Open_Window(Window_Name::frm_5tone); });
+  on(frm_adj, [] { Open_Window(Window_Name::frm_Adj_Txp); });
+  on(Prog_read, [] { Reopen_Window(Window_Name::Form_Comm_Read); });
+  on(Prog_write, [] { Reopen_Window(Window_Name::Form_Comm_Write); });
+  on(PC_PassWord, [] { Reopen_Window(Window_Name::Form_Write_PassWord); });
+  on(proc_setup, [] { Open_Window(Window_Name::Form_setup); });
   on(Language_chn, [this] { Language_chn_Click(); });
   on(Language_eng, [this] { Language_eng_Click(); });
-  on(about, [] { Show_Window("frmAbout"); });
+  on(about, [] { Show_Window(Window_Name::frmAbout); });
   on(Menu_Exit, [this] { close(); });
 }
 
@@ -346,7 +350,7 @@ void MDImain::Form_Load(QSize screen) {
   Chann_Default_Load();
 
   // 15. The channel editor.
-  windows_->open("frm_chann");
+  windows_->open(Window_Name::frm_chann);
 
   new Send_When_Shown(this, link);
 }

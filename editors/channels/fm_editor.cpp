@@ -16,6 +16,7 @@
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
 #include "platform/window_actions.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ void frm_FM::Command_open_Click() {
     Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
-  Reopen_Window(QStringLiteral("Form_open_chann"));
+  Reopen_Window(Window_Name::Form_open_chann);
 }
 
 void frm_FM::Command_save_Click() {
@@ -268,14 +269,14 @@ void frm_FM::Command_save_Click() {
     Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
-  Reopen_Window(QStringLiteral("Form_save_chann"));
+  Reopen_Window(Window_Name::Form_save_chann);
 }
 
 void frm_FM::Command_close_Click() {
   if (!engine_.close_request()) return;
   close();
-  Close_Window(QStringLiteral("Form_open_chann"));
-  Close_Window(QStringLiteral("Form_save_chann"));
+  Close_Window(Window_Name::Form_open_chann);
+  Close_Window(Window_Name::Form_save_chann);
 }
 
 void frm_FM::closeEvent(QCloseEvent* event) {

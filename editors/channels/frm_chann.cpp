@@ -20,6 +20,7 @@
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
 #include "platform/window_actions.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -266,8 +267,8 @@ void frm_chann::Command_Clear_Click() {
 void frm_chann::Command_Close_Click() {
   if (!link_->close_request()) return;  // refused with its box while the session runs
   close();
-  Close_Window(QStringLiteral("Form_open_chann"));
-  Close_Window(QStringLiteral("Form_save_chann"));
+  Close_Window(Window_Name::Form_open_chann);
+  Close_Window(Window_Name::Form_save_chann);
 }
 
 void frm_chann::Command_open_Click() {
@@ -275,7 +276,7 @@ void frm_chann::Command_open_Click() {
     Prompt(Text_Busy, this);
     return;
   }
-  Show_Window(QStringLiteral("Form_open_chann"));
+  Show_Window(Window_Name::Form_open_chann);
 }
 
 void frm_chann::Command_save_Click() {
@@ -283,7 +284,7 @@ void frm_chann::Command_save_Click() {
     Prompt(Text_Busy, this);
     return;
   }
-  Show_Window(QStringLiteral("Form_save_chann"));
+  Show_Window(Window_Name::Form_save_chann);
 }
 
 void frm_chann::closeEvent(QCloseEvent* event) {

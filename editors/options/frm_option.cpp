@@ -24,6 +24,7 @@
 #include "platform/screen_size.h"
 #include "platform/scroll_fit.h"
 #include "platform/window_actions.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -396,7 +397,7 @@ void frm_option::Command_open_Click() {
     Prompt(Text_Busy, Title_Operate_prompt, this);
     return;
   }
-  Show_Window(QStringLiteral("Form_open_chann"));
+  Show_Window(Window_Name::Form_open_chann);
 }
 
 void frm_option::Command_save_Click() {
@@ -404,7 +405,7 @@ void frm_option::Command_save_Click() {
     Prompt(Text_Busy, Title_Operate_prompt, this);
     return;
   }
-  Reopen_Window(QStringLiteral("Form_save_chann"));
+  Reopen_Window(Window_Name::Form_save_chann);
 }
 
 void frm_option::Command_close_Click() {
@@ -415,8 +416,8 @@ void frm_option::Command_close_Click() {
   engine_.close_port();
   close();
   // Nothing opens the .menu dialogs; closing them is kept for the day something does.
-  Close_Window(QStringLiteral("Form_open_menu"));
-  Close_Window(QStringLiteral("Form_save_menu"));
+  Close_Window(Window_Name::Form_open_menu);
+  Close_Window(Window_Name::Form_save_menu);
 }
 
 void frm_option::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include "image/shared_tables.h"
 #include "link/reply_rows.h"
 #include "platform/message_box.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -151,16 +152,16 @@ void Connect_Sig_Buttons(QWidget* window, Sig_Transfer& transfer, const Sig_Foot
     if (!refused()) default_click();
   });
   QObject::connect(foot.open, &QPushButton::clicked, window, [refused] {
-    if (!refused()) Show_Window(QStringLiteral("Form_open_chann"));
+    if (!refused()) Show_Window(Window_Name::Form_open_chann);
   });
   QObject::connect(foot.save, &QPushButton::clicked, window, [refused] {
-    if (!refused()) Show_Window(QStringLiteral("Form_save_chann"));
+    if (!refused()) Show_Window(Window_Name::Form_save_chann);
   });
   QObject::connect(foot.close, &QPushButton::clicked, window, [window, run, refused] {
     if (refused()) return;
     run->Stop();
     window->close();
-    Close_Window(QStringLiteral("Form_open_menu"));
-    Close_Window(QStringLiteral("Form_save_menu"));
+    Close_Window(Window_Name::Form_open_menu);
+    Close_Window(Window_Name::Form_save_menu);
   });
 }

@@ -25,6 +25,7 @@
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
 #include "platform/window_actions.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -467,8 +468,8 @@ void frm_Adj_Txp::Command_close_Click() {
   }
   link_->stop();
   close();
-  Close_Window(QStringLiteral("Form_open_menu"));
-  Close_Window(QStringLiteral("Form_save_menu"));
+  Close_Window(Window_Name::Form_open_menu);
+  Close_Window(Window_Name::Form_save_menu);
 }
 
 void frm_Adj_Txp::Command_open_Click() {
@@ -476,7 +477,7 @@ void frm_Adj_Txp::Command_open_Click() {
     Prompt(Text_Busy, Title_Operate_prompt, this);
     return;
   }
-  Show_Window(QStringLiteral("Form_open_adj"));
+  Show_Window(Window_Name::Form_open_adj);
 }
 
 void frm_Adj_Txp::Command_save_Click() {
@@ -484,7 +485,7 @@ void frm_Adj_Txp::Command_save_Click() {
     Prompt(Text_Busy, Title_Operate_prompt, this);
     return;
   }
-  Show_Window(QStringLiteral("Form_save_adj"));
+  Show_Window(Window_Name::Form_save_adj);
 }
 
 void frm_Adj_Txp::closeEvent(QCloseEvent* event) {
