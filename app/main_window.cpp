@@ -13,14 +13,8 @@
 #include "app/lang_texts.h"
 #include "app/model_form.h"
 #include "app/window_catalogue.h"
-#include "image/channel_region.h"
-#include "image/fm_region.h"
 #include "image/image_map.h"
-#include "image/option_region.h"
 #include "image/shared_tables.h"
-#include "image/signal_regions.h"
-#include "image/tone_codec.h"
-#include "image/tuning_table.h"
 #include "link/identification.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
@@ -317,21 +311,11 @@ void MDImain::Form_Load(QSize screen) {
   });
   link->Probe_Ports();
 
-  // 9. Shared tables and the start-up band limits (these replace band A of the model table).
-  Channel_Count = 200;
-  Tone_List_Init();
-  Opt_Offset_Init();
+  // 9. Shared tables and the start-up values; the start-up band limits replace band A of
+  // the model table.
   Band_Table_Init();
   Model_Index = 0;
-  Band_A_Low = 136;
-  Band_A_High = 174;
-  Band_B_Low = 200;
-  Band_B_High = 270;
-  Band_C_Low = 400;
-  Band_C_High = 520;
-  Band_D_Low = 340;
-  Band_D_High = 400;
-  Tone_Unit = 0.000434028;
+  Image_Startup_Values();
 
   // 10. Link_Restart, the background identification of the radio. Link_Head waits until
   // the start-up windows are shown (after step 15).
@@ -339,15 +323,7 @@ void MDImain::Form_Load(QSize screen) {
   link->Link_Restart();
 
   // 11 to 14. The default memory image; Adj_Data starts as a copy of Adj_Default.
-  Image_Fill_Empty();
-  FM_Default_Load();
-  Opt_Default_Load();
-  Dtmf_Default_Load();
-  Tone2_Default_Load();
-  Tone5_Default_Load();
-  Adj_Default_Load();
-  Adj_Data_Copy_Default();
-  Chann_Default_Load();
+  Image_Startup_Fill();
 
   // 15. The channel editor.
   windows_->open(Window_Name::frm_chann);

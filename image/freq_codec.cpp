@@ -119,8 +119,9 @@ int Freq_In_Band(double f) {
 }
 
 void Band_Limits_Startup() {
-  Band_A_Low = 136, Band_A_High = 174;
-  Band_B_Low = 200, Band_B_High = 270;
-  Band_C_Low = 400, Band_C_High = 520;
-  Band_D_Low = 340, Band_D_High = 400;
+  const Band_Limits& b = Startup_Band_Limits;
+  Band_A_Low = b.Band_A_Low, Band_A_High = b.Band_A_High;
+  Band_B_Low = b.Band_B_Low, Band_B_High = b.Band_B_High;
+  Band_C_Low = b.Band_C_Low, Band_C_High = b.Band_C_High;
+  Band_D_Low = b.Band_D_Low, Band_D_High = b.Band_D_High;
 }

@@ -48,5 +48,5 @@ std::string Freq_Text_Format(const std::string& text, int flag);
 // A band whose limits are both 0 is no band.
 int Freq_In_Band(double f);
 
-// The start-up band limits: 136-174, 200-270, 400-520, 340-400 MHz.
+// Puts the band limits back to Startup_Band_Limits.
 void Band_Limits_Startup();

@@ -67,14 +67,18 @@ void Image_Startup_Fill() {
   Chann_Default_Load();
 }
 
+void Image_Startup_Values() {
+  Channel_Count = Channel_Count_Startup;
+  Tone_Unit = Tone_Unit_Startup;
+  Band_Limits_Startup();
+  Tone_List_Init();
+  Opt_Offset_Init();
+}
+
 void Image_Program_Start() {
   Opt_Data.fill(0);
   Adj_Data = Adj_Table{};
   Adj_Default = Adj_Table{};
-  Channel_Count = 200;
-  Tone_Unit = 0.000434028;
-  Band_Limits_Startup();
-  Tone_List_Init();
-  Opt_Offset_Init();
+  Image_Startup_Values();
   Image_Startup_Fill();
 }

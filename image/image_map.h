@@ -57,8 +57,11 @@ void Adj_Data_Copy_Default();
 // Opt_Offset_Init and Tone_Unit set first, as the start-up does.
 void Image_Startup_Fill();
 
-// The whole image side of the program start in one call: puts Opt_Data, Adj_Data,
-// Adj_Default, Channel_Count, Tone_Unit and the band limits back to their program-start
-// values, runs Tone_List_Init and Opt_Offset_Init, then Image_Startup_Fill. The model
+// Channel_Count, Tone_Unit and the band limits back to their start-up values, then
+// Tone_List_Init and Opt_Offset_Init: what Image_Startup_Fill needs set first.
+void Image_Startup_Values();
+
+// The whole image side of the program start in one call: puts Opt_Data, Adj_Data and
+// Adj_Default back to zero, then Image_Startup_Values and Image_Startup_Fill. The model
 // text comes from Current_Model.
 void Image_Program_Start();

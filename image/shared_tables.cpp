@@ -7,15 +7,15 @@ Adj_Table Adj_Default{};
 Rx_Table Rx_Block{};
 Rx_Table Rx_Block2{};
 
-double Band_A_Low = 136, Band_A_High = 174;
-double Band_B_Low = 200, Band_B_High = 270;
-double Band_C_Low = 400, Band_C_High = 520;
-double Band_D_Low = 340, Band_D_High = 400;
+double Band_A_Low = Startup_Band_Limits.Band_A_Low, Band_A_High = Startup_Band_Limits.Band_A_High;
+double Band_B_Low = Startup_Band_Limits.Band_B_Low, Band_B_High = Startup_Band_Limits.Band_B_High;
+double Band_C_Low = Startup_Band_Limits.Band_C_Low, Band_C_High = Startup_Band_Limits.Band_C_High;
+double Band_D_Low = Startup_Band_Limits.Band_D_Low, Band_D_High = Startup_Band_Limits.Band_D_High;
 double Area_A_Low = 0, Area_A_High = 0, Area_B_Low = 0, Area_B_High = 0;
 
-int Channel_Count = 200;
+int Channel_Count = Channel_Count_Startup;
 int Model_Index = 0;
-double Tone_Unit = 0.000434028;
+double Tone_Unit = Tone_Unit_Startup;
 int Lang_Chinese = 0;
 
 int Comm_Port = 1;

@@ -28,6 +28,14 @@ extern Rx_Table Rx_Block;
 extern Rx_Table Rx_Block2;
 
 // Band limits in MHz; a frequency f is in a band when low <= f < high + 1.
+struct Band_Limits {
+  double Band_A_Low, Band_A_High;
+  double Band_B_Low, Band_B_High;
+  double Band_C_Low, Band_C_High;
+  double Band_D_Low, Band_D_High;
+};
+// The limits the program starts with; every reset puts them back (Band_Limits_Startup).
+inline constexpr Band_Limits Startup_Band_Limits{136, 174, 200, 270, 400, 520, 340, 400};
 extern double Band_A_Low, Band_A_High;
 extern double Band_B_Low, Band_B_High;
 extern double Band_C_Low, Band_C_High;
@@ -35,6 +43,10 @@ extern double Band_D_Low, Band_D_High;
 
 // Edges of the option editor's two area frames in MHz; nothing writes them, so they stay 0.
 extern double Area_A_Low, Area_A_High, Area_B_Low, Area_B_High;
+
+inline constexpr int Channel_Count_Startup = 200;
+// The radio's tone timer tick in milliseconds: a tone's divisor is its period over it.
+inline constexpr double Tone_Unit_Startup = 0.000434028;
 
 extern int Channel_Count;
 extern int Model_Index;

@@ -34,9 +34,6 @@ constexpr double Std5_Hz[Std5_Count][16] = {
     {657.5, 787.5, 937.5, 1087.5, 1237.5, 1387.5, 1537.5, 1687.5, 1837.5, 1987.5, 0, 0, 0, 0, 487.5, 0},
 };
 
-// The divisors are fixed by the radio's tone timer, whatever Tone_Unit holds later.
-constexpr double Std5_Tone_Unit = 0.000434028;
-
 std::string Freq_Text(double f) {
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed, 1);
@@ -59,7 +56,8 @@ void Std5_Table_Load() {
       int hz = 0, div = 0;
       if (f > 0) {
         hz = Checked_Int(Floor(f), 0, 65535).value_or(0);
-        div = Checked_Int(Floor(1000 / (f * Std5_Tone_Unit)), 0, 65535).value_or(0);
+        // Fixed by the radio's tone timer, whatever Tone_Unit holds later.
+        div = Checked_Int(Floor(1000 / (f * Tone_Unit_Startup)), 0, 65535).value_or(0);
       }
       Std5_Freq_Text[s][d] = Freq_Text(f);
       Std5_Freq_Lo[s][d] = hz % 256;

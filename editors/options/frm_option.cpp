@@ -387,7 +387,7 @@ void frm_option::Command_def_Click() {
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
-  Channel_Count = 200;
+  Channel_Count = Channel_Count_Startup;
   Opt_Default_Load();
   Show_Option();
 }

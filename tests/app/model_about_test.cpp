@@ -13,6 +13,7 @@
 #include "app/lang_texts.h"
 #include "app/main_window.h"
 #include "app/model_form.h"
+#include "image/freq_codec.h"
 #include "image/shared_tables.h"
 #include "main_window_fixture.h"
 
@@ -69,13 +70,11 @@ TEST(ModelForm, ConfirmTakesTheChosenRowAndWithoutOneOnlyCloses) {
   EXPECT_EQ(Model_Index, 2);
   EXPECT_FALSE(Find_Window("Form_type"));
 
-  Band_A_Low = 136;
-  Band_A_High = 174;
+  Band_Limits_Startup();
   form = static_cast<Form_type*>(Open_Window("Form_type"));
   EXPECT_EQ(form->Combo_type->currentIndex(), 2) << "opens on Model_Index";
   form->Combo_type->setCurrentIndex(-1);
-  Band_A_Low = 136;
-  Band_A_High = 174;
+  Band_Limits_Startup();
   form->Command_enter->click();
   EXPECT_EQ(Band_A_Low, 136);
   EXPECT_EQ(Band_A_High, 174);

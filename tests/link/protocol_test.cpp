@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "image/freq_codec.h"
 #include "image/shared_tables.h"
 #include "link/protocol.h"
 
@@ -121,8 +122,7 @@ TEST(LinkIdent, ChannelFormLeavesBandDAlone) {
   Ident_Record rec = Parse_Ident(Record_136_174());
   rec.band_d_low = 1;
   rec.band_d_high = 2;
-  Band_D_Low = 340;
-  Band_D_High = 400;
+  Band_Limits_Startup();
   Apply_Ident_Bands(rec, Ident_Form::Channel_Editor);
   EXPECT_EQ(Band_A_Low, 136);
   EXPECT_EQ(Band_D_Low, 340);
@@ -130,8 +130,7 @@ TEST(LinkIdent, ChannelFormLeavesBandDAlone) {
   Apply_Ident_Bands(rec, Ident_Form::Whole_Radio);
   EXPECT_EQ(Band_D_Low, 1);
   EXPECT_EQ(Band_D_High, 2);
-  Band_D_Low = 340;
-  Band_D_High = 400;
+  Band_Limits_Startup();
 }
 
 TEST(LinkIdent, RecordTextIsLatin1CutAtNulAndTakesAnyByte) {

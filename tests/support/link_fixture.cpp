@@ -1,5 +1,7 @@
 #include "tests/support/link_fixture.h"
 
+#include "image/freq_codec.h"
+
 Link_Fixture::Link_Fixture()
     : use_serial(pipe, [](int port) {
         if (port == 5) return QStringLiteral("radio");
@@ -19,8 +21,7 @@ Link_Fixture::Link_Fixture()
   Write_Step = 0;
   Rx_Block = {};
   Rx_Block2 = {};
-  Band_A_Low = 136, Band_A_High = 174, Band_B_Low = 200, Band_B_High = 270;
-  Band_C_Low = 400, Band_C_High = 520, Band_D_Low = 340, Band_D_High = 400;
+  Band_Limits_Startup();
   Lang_Chinese = 0;
 }
 
