@@ -274,8 +274,7 @@ void MDImain::Form_Load(QSize screen) {
   // 1. Title and status texts.
   Title_Text_Load();
 
-  // 2. The opening frame of every link session.
-  Link_Head = {0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
+  // 2. Link_Head, the opening frame of every link session, is a constant (link/protocol.h).
 
   // 3. The program always starts in English.
   Lang_Chinese = 0;

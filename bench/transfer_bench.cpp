@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
   }
   Use_Serial serial(Qt_Serial_Backend(), [&](int port) { return port == 5 ? line.slave_path() : QString(); });
   Box_Recorder boxes;
-  Link_Head = {0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
   Comm_Port = 5;
   Input_PassWord.fill(32);
 

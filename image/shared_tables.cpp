@@ -21,7 +21,6 @@ int Lang_Chinese = 0;
 int Comm_Port = 1;
 int Port_Error = 0;
 std::array<int, 2> Base_Addr{};
-std::array<int, 8> Link_Head{0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
 // Zero until a password box is edited: a radio with a password then refuses.
 std::array<int, 17> Input_PassWord{};
 std::array<int, 16> PassWord_Block{};

@@ -59,7 +59,6 @@ extern int Lang_Chinese;
 extern int Comm_Port;                      // 1..12
 extern int Port_Error;                     // -1 after a failed open, 0 after a good one
 extern std::array<int, 2> Base_Addr;       // high, low
-extern std::array<int, 8> Link_Head;
 extern std::array<int, 17> Input_PassWord; // codes outside 0..255 never match a radio byte
 extern std::array<int, 16> PassWord_Block;
 extern int Write_Step;

@@ -29,7 +29,10 @@ inline constexpr int PassWord_Address = 0x3DF0;
 
 // ---- Frames to the radio ----
 
-// The eight bytes of the shared Link_Head.
+// The opening frame of every link session; nothing changes it.
+inline constexpr std::array<int, 8> Link_Head{0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
+
+// The eight bytes of Link_Head.
 Frame Link_Head_Frame();
 // 'S', address high, address low, length; led by 0x06 when leading_ack.
 Frame Read_Request(int address, int length, bool leading_ack);

@@ -13,6 +13,7 @@
 #include "app/lang_texts.h"
 #include "app/model_form.h"
 #include "image/shared_tables.h"
+#include "link/protocol.h"
 #include "main_window_fixture.h"
 #include "platform/status_bar.h"
 #include "platform/tool_bar.h"
@@ -40,7 +41,6 @@ void Scribble_Over_Start_Up_Values() {
   Channel_Count = 7;
   Tone_Unit = 0;
   Model_Index = 3;
-  Link_Head.fill(0);
   for (auto& row : Radio_Image) row.fill(7);
   for (auto& row : Adj_Data) row.fill(9);
 }

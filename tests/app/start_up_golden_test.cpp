@@ -18,6 +18,7 @@
 #include "image/std5_tables.h"
 #include "image/tone_codec.h"
 #include "image/tuning_table.h"
+#include "link/protocol.h"
 #include "main_window_fixture.h"
 #include "tests/support/golden_file.h"
 

@@ -25,7 +25,6 @@ struct Pty_Test : ::testing::Test {
   Box_Recorder boxes;
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
-    Link_Head = {0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
     Input_PassWord = {32, 32, 32, 32, 32, 32};
     Lang_Chinese = 0;
   }

@@ -14,7 +14,6 @@ Link_Fixture::Link_Fixture()
       Install_Status_Panel_Writer([this](int panel, const QString& text) { panels[panel] = text; });
   Comm_Port = 5;
   Port_Error = 0;
-  Link_Head = {0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02};
   Input_PassWord = {32, 32, 32, 32, 32, 32};
   PassWord_Block = {};
   Base_Addr = {};

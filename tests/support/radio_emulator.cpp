@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "image/shared_tables.h"
+#include "link/protocol.h"
 
 namespace {
 
