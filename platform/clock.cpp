@@ -80,8 +80,11 @@ int64_t Monotonic_Ns() {
 
 // Microseconds since the program started, on the monotonic clock. A timer file descriptor
 // stands armed, to the nanosecond, for the earliest task, and the event loop wakes when it
-// expires: a Qt timer counts whole milliseconds and wakes up to one late. Its notifier
-// belongs to the application object, so it goes with it at exit.
+// expires: a Qt timer counts whole milliseconds and wakes up to one late. A task already due
+// (a serial port's receive event) runs on the event loop's next pass through a posted call
+// instead, as a timer set for a time already past would first have to expire and wake the
+// thread. The notifier and the posted call belong to the application object, so they go
+// with it at exit.
 class Real_Clock : public Clock {
  public:
   Real_Clock()
@@ -98,6 +101,10 @@ class Real_Clock : public Clock {
     if (!QCoreApplication::instance()) return;
     int64_t due = 0;
     if (!next_due(&due)) due = -1;
+    if (due >= 0 && due <= now_us()) {
+      post_wake();
+      return;
+    }
     if (due == armed_due_us_ && (notifier_ || timer_)) return;
     armed_due_us_ = due;
     if (fd_ >= 0)
@@ -115,6 +122,7 @@ class Real_Clock : public Clock {
         uint64_t expirations = 0;
         while (read(fd_, &expirations, sizeof expirations) > 0) {
         }
+        armed_due_us_ = -1;  // the timer has gone off: nothing stands armed
         woke();
       });
     }
@@ -134,7 +142,10 @@ class Real_Clock : public Clock {
       timer_ = new QTimer(QCoreApplication::instance());
       timer_->setSingleShot(true);
       timer_->setTimerType(Qt::PreciseTimer);
-      QObject::connect(timer_, &QTimer::timeout, [this] { woke(); });
+      QObject::connect(timer_, &QTimer::timeout, [this] {
+        armed_due_us_ = -1;
+        woke();
+      });
     }
     if (due_us < 0) {
       timer_->stop();
@@ -144,8 +155,24 @@ class Real_Clock : public Clock {
     timer_->start(static_cast<int>(std::clamp<int64_t>(wait_ms, 0, 1 << 30)));
   }
 
+  // At most one call stands posted; it runs whatever is due by then.
+  void post_wake() {
+    if (!poster_) {
+      poster_ = new QObject(QCoreApplication::instance());
+      wake_posted_ = false;  // one posted to an application object now gone never runs
+    }
+    if (wake_posted_) return;
+    wake_posted_ = true;
+    QMetaObject::invokeMethod(
+        poster_,
+        [this] {
+          wake_posted_ = false;
+          woke();
+        },
+        Qt::QueuedConnection);
+  }
+
   void woke() {
-    armed_due_us_ = -1;  // the waker has gone off: nothing stands armed
     while (run_next(now_us())) {
     }
     tasks_changed();
@@ -156,6 +183,8 @@ class Real_Clock : public Clock {
   int64_t armed_due_us_ = -1;  // the due time the waker stands armed for; -1: none
   QPointer<QSocketNotifier> notifier_;
   QPointer<QTimer> timer_;
+  QPointer<QObject> poster_;
+  bool wake_posted_ = false;
 };
 
 Clock* installed_clock = nullptr;

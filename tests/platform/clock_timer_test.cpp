@@ -237,3 +237,17 @@ TEST(RealClock, WakesAtTheDueTimeWhateverTheHandlerDidAfterTheStart) {
   EXPECT_GE(*std::min_element(late_us.begin(), late_us.end()), 0) << "never early";
   EXPECT_LT(*std::min_element(late_us.begin(), late_us.end()), 500);
 }
+
+TEST(RealClock, RunsATaskAlreadyDueWithTheNextPassesPostedEventsWithoutATimer) {
+  // A receive event is due at once. A timer set for a time already past would first have to
+  // expire and wake the thread again: a delay before every frame the link sends.
+  Clock& clock = Clock::current();
+  std::vector<std::string> ran;
+  const Clock::Task_Id later = clock.schedule_in(50, [&] { ran.push_back("later"); });
+  clock.schedule_in(0, [&] { ran.push_back("first"); });
+  clock.schedule_in(0, [&] { ran.push_back("second"); });
+  EXPECT_TRUE(ran.empty()) << "not from inside the scheduling call";
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  clock.cancel(later);
+}
