@@ -1,6 +1,9 @@
 #include "bench/paced_radio.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,14 +25,76 @@ struct Timed_Byte {
   uint8_t byte;
 };
 
+int64_t Steady_Ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
+class Paced_Radio::Stamping_Backend : public Serial_Backend {
+ public:
+  explicit Stamping_Backend(Paced_Radio& line) : line_(line) {}
+
+  std::unique_ptr<Serial_Connection> open(const QString& device, const Line_Settings& settings,
+                                          Receiver receiver, QString* error) override {
+    auto inner = Qt_Serial_Backend().open(device, settings, std::move(receiver), error);
+    if (!inner) return nullptr;
+    return std::make_unique<Connection>(line_, std::move(inner));
+  }
+  QString device_key(const QString& device) const override {
+    return Qt_Serial_Backend().device_key(device);
+  }
+
+ private:
+  class Connection : public Serial_Connection {
+   public:
+    Connection(Paced_Radio& line, std::unique_ptr<Serial_Connection> inner)
+        : line_(line), inner_(std::move(inner)) {}
+    void write(const uint8_t* data, size_t size) override {
+      inner_->write(data, size);
+      line_.written(size);  // after the write returned: its own time counts to the program
+    }
+    void discard_output() override { inner_->discard_output(); }
+
+   private:
+    Paced_Radio& line_;
+    std::unique_ptr<Serial_Connection> inner_;
+  };
+
+  Paced_Radio& line_;
+};
+
 Paced_Radio::Paced_Radio(int bits_per_second)
-    : byte_ns_(static_cast<int64_t>(10 * 1e9 / bits_per_second)) {
+    : byte_ns_(static_cast<int64_t>(10 * 1e9 / bits_per_second)),
+      backend_(std::make_unique<Stamping_Backend>(*this)) {
   radio_.reply_delay_ms = 0;
 }
 
 Paced_Radio::~Paced_Radio() { stop(); }
+
+Serial_Backend& Paced_Radio::backend() { return *backend_; }
+
+void Paced_Radio::written(size_t size) {
+  const int64_t now = Steady_Ns();
+  {
+    std::lock_guard<std::mutex> lock(stamps_mutex_);
+    bytes_written_ += static_cast<int64_t>(size);
+    stamps_.emplace_back(bytes_written_, now);
+  }
+  stamped_.notify_one();
+}
+
+int64_t Paced_Radio::take_stamp() {
+  std::unique_lock<std::mutex> lock(stamps_mutex_);
+  const int64_t byte = bytes_read_ + 1;
+  if (!stamped_.wait_for(lock, std::chrono::seconds(1), [&] { return bytes_written_ >= byte; })) {
+    // Not written through the backend: it entered the line no later than now.
+    return Steady_Ns();
+  }
+  bytes_read_ = byte;
+  while (stamps_.front().first < byte) stamps_.pop_front();
+  return stamps_.front().second;
+}
 
 void Paced_Radio::start() {
   if (thread_.joinable() || !ok()) return;
@@ -43,7 +108,16 @@ void Paced_Radio::stop() {
 }
 
 void Paced_Radio::run() {
+  // Woken at its due times, not up to 50 us after (the default slack), and ahead of the
+  // machine's other work where the system grants real-time priority; without it the line
+  // still runs, only less exactly.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  sched_param priority{};
+  priority.sched_priority = 1;
+  pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+
   const Steady::time_point since = Steady::now();
+  const int64_t since_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since.time_since_epoch()).count();
   std::deque<Timed_Byte> to_radio, to_program;
   int64_t in_free_ns = 0, out_free_ns = 0;  // each direction is busy until then
   // A reply starts when the command's last byte has crossed, not when this thread got round
@@ -69,7 +143,8 @@ void Paced_Radio::run() {
     now = Now_Ns(since);
     if (fd.revents & POLLIN) {
       for (uint8_t b : pty_.read_available()) {
-        in_free_ns = std::max(in_free_ns, now) + byte_ns_;
+        // Entered the line when the program's write returned, whenever this thread woke.
+        in_free_ns = std::max(in_free_ns, take_stamp() - since_ns) + byte_ns_;
         to_radio.push_back({in_free_ns, b});
       }
     }

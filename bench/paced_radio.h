@@ -4,13 +4,24 @@
 // after the byte before it in the same direction has; a reply starts as soon as the
 // emulator has it. The line runs in a thread of its own, so that its pacing neither waits
 // for nor delays the program's event loop.
+//
+// The line is timed as the program sees it, not as this thread happens to wake: a byte the
+// program writes enters the line when the program's write returned (the serial backend
+// below stamps it), not when the pseudo-terminal got it across and this thread woke to read
+// it; and the thread wakes for its due times at real-time priority with no timer slack,
+// where the system allows, as a line's hardware would not wait for a busy processor.
 
 #include <QString>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
 
+#include "platform/serial_port.h"
 #include "tests/support/pty_pair.h"
 #include "tests/support/radio_emulator.h"
 
@@ -24,6 +35,8 @@ class Paced_Radio {
   bool ok() const { return pty_.ok(); }
   QString slave_path() const { return pty_.slave_path(); }
   double byte_ms() const { return byte_ns_ / 1e6; }
+  // The program's serial backend: QSerialPort, with the time of every write noted.
+  Serial_Backend& backend();
 
   // Touch the radio only while the line is stopped.
   Radio_Emulator& radio() { return radio_; }
@@ -36,6 +49,13 @@ class Paced_Radio {
 
  private:
   void run();
+  class Stamping_Backend;
+  friend class Stamping_Backend;
+  void written(size_t size);
+  // When the next byte read off the line had been handed to the device by the program
+  // (steady clock, ns); waits for its stamp should this thread read the byte before its
+  // writer noted it.
+  int64_t take_stamp();
 
   Pty_Pair pty_;
   Manual_Clock clock_;  // the emulator's; only the line's thread moves it
@@ -45,4 +65,10 @@ class Paced_Radio {
   std::atomic<bool> stop_{false};
   std::atomic<int64_t> to_radio_{0};
   std::atomic<int64_t> from_radio_{0};
+  std::mutex stamps_mutex_;
+  std::condition_variable stamped_;
+  int64_t bytes_written_ = 0;  // by the program, through backend()
+  std::deque<std::pair<int64_t, int64_t>> stamps_;  // bytes_written_ after a write, its time
+  int64_t bytes_read_ = 0;  // off the line; the line's thread only
+  std::unique_ptr<Stamping_Backend> backend_;
 };

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no pseudo-terminal\n");
     return 1;
   }
-  Use_Serial serial(Qt_Serial_Backend(), [&](int port) { return port == 5 ? line.slave_path() : QString(); });
+  Use_Serial serial(line.backend(), [&](int port) { return port == 5 ? line.slave_path() : QString(); });
   Box_Recorder boxes;
   Comm_Port = 5;
   Input_PassWord.fill(32);
