@@ -58,8 +58,7 @@ constexpr int Client_Width = 5775 + 2 * 240;
 constexpr int Client_Height = 4440 + 495 + 240;
 
 void Place(QWidget* widget, const Twips_Rect& r) {
-  widget->setGeometry(Twips_To_Pixels(r.x), Twips_To_Pixels(r.y), Twips_To_Pixels(r.w),
-                      Twips_To_Pixels(r.h));
+  widget->setGeometry(Twips_Geometry(r.x, r.y, r.w, r.h));
 }
 
 // Leading and trailing blanks (code 32) removed, other white space kept.

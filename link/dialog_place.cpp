@@ -17,8 +17,3 @@ std::optional<Mdi_Parent_Twips> Mdi_Parent_Size(const QWidget* form) {
                           Pixels_To_Twips(area->viewport()->width()),
                           Pixels_To_Twips(area->viewport()->height())};
 }
-
-QRect Twips_Geometry(int left, int top, int width, int height) {
-  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width),
-          Twips_To_Pixels(height)};
-}

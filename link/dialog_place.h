@@ -2,7 +2,6 @@
 // Where the link dialogs stand. Each sizes itself from the main window that holds its MDI
 // area, which it can see only once it is framed: so at its first show, not at its load.
 
-#include <QRect>
 #include <optional>
 
 #include "platform/window_actions.h"
@@ -11,6 +10,3 @@ class QWidget;
 
 // Nothing while the form is not an MDI child.
 std::optional<Mdi_Parent_Twips> Mdi_Parent_Size(const QWidget* form);
-
-// A control's geometry in pixels from its design place in twips.
-QRect Twips_Geometry(int left, int top, int width, int height);

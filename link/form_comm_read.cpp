@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "image/shared_tables.h"
-#include "link/dialog_place.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
 #include "link/reply_rows.h"
+#include "platform/screen_size.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "image/shared_tables.h"
 #include "image/std5_tables.h"
-#include "link/dialog_place.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
 #include "platform/message_box.h"
+#include "platform/screen_size.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/password_box.h"
+#include "platform/screen_size.h"
 
 namespace {
 

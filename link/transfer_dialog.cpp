@@ -14,6 +14,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/password_box.h"
+#include "platform/screen_size.h"
 
 namespace {
 

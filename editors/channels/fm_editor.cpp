@@ -50,10 +50,6 @@ constexpr int Preset_Rows = 16;
 constexpr int Design_Width = 10560, Design_Height = 7560;
 constexpr int Button_Left = 480, Button_Step = 1440, Button_Top = 5760, Button_Width = 855, Button_Height = 495;
 
-QRect Twips_Rect(int left, int top, int width, int height) {
-  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};
-}
-
 void Box(const Bilingual& text, const Bilingual& title, QWidget* parent) {
   Warning_Box(text.text(), title.text(), parent);
 }
@@ -73,7 +69,7 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent), engine_(Profile_frm_FM, {}, t
   resize(Twips_To_Pixels(Design_Width), Twips_To_Pixels(Design_Height));
 
   MSF_Chann = new Grid(this);
-  MSF_Chann->setGeometry(Twips_Rect(480, 120, 6000, 4560));
+  MSF_Chann->setGeometry(Twips_Geometry(480, 120, 6000, 4560));
   Text_Edit = new Cell_Text_Box(this);
   Text_Edit->setFrame(false);
   QPalette white = Text_Edit->palette();
@@ -86,18 +82,18 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent), engine_(Profile_frm_FM, {}, t
                              &Command_save, &Command_open,  &Command_close};
   for (int i = 0; i < 7; ++i) {
     *buttons[i] = new QPushButton(this);
-    (*buttons[i])->setGeometry(Twips_Rect(Button_Left + Button_Step * i, Button_Top, Button_Width, Button_Height));
+    (*buttons[i])->setGeometry(Twips_Geometry(Button_Left + Button_Step * i, Button_Top, Button_Width, Button_Height));
   }
   Label_tr_count = new QLabel(this);
-  Label_tr_count->setGeometry(Twips_Rect(480, 4920, 5295, 255));
+  Label_tr_count->setGeometry(Twips_Geometry(480, 4920, 5295, 255));
   ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setGeometry(Twips_Rect(480, 5280, 9615, 375));
+  ProgressBar1->setGeometry(Twips_Geometry(480, 5280, 9615, 375));
   ProgressBar1->setRange(0, 100);
   Label_PassWord = new QLabel(this);
-  Label_PassWord->setGeometry(Twips_Rect(3600, 6600, 1455, 255));
+  Label_PassWord->setGeometry(Twips_Geometry(3600, 6600, 1455, 255));
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text_PassWord = new QLineEdit(this);
-  Text_PassWord->setGeometry(Twips_Rect(5280, 6600, 855, 285));
+  Text_PassWord->setGeometry(Twips_Geometry(5280, 6600, 855, 285));
   Show_As_Stars(Text_PassWord);
 
   connect(MSF_Chann, &Grid::clicked, this, &frm_FM::FM_Cell_Edit);

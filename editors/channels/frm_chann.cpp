@@ -49,10 +49,6 @@ const Bilingual Label_Write_Done{"Channel Data Writed ！", "信道数据写入�
 constexpr int Design_Width = 15330, Design_Height = 8610;
 constexpr int Button_Left = 960, Button_Step = 1440, Button_Width = 855, Button_Height = 495;
 
-QRect Twips_Rect(int left, int top, int width, int height) {
-  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};
-}
-
 void Prompt(const Bilingual& text, QWidget* parent) { Warning_Box(text.text(), Title_Operate_prompt.text(), parent); }
 
 }  // namespace
@@ -63,7 +59,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   resize(Twips_To_Pixels(Design_Width), Twips_To_Pixels(Design_Height));
 
   MSF_Chann = new Grid(this);
-  MSF_Chann->setGeometry(Twips_Rect(0, 0, 14295, 6615));
+  MSF_Chann->setGeometry(Twips_Geometry(0, 0, 14295, 6615));
   Text_Edit = new Cell_Text_Box(this);
   Text_Edit->setFrame(false);
   Text_Edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -76,10 +72,10 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   Combo_edit->hide();
 
   ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setGeometry(Twips_Rect(120, 6840, 7935, 495));
+  ProgressBar1->setGeometry(Twips_Geometry(120, 6840, 7935, 495));
   ProgressBar1->setRange(0, 100);
   Label_tr_count = new QLabel(this);
-  Label_tr_count->setGeometry(Twips_Rect(8280, 6960, 3975, 255));
+  Label_tr_count->setGeometry(Twips_Geometry(8280, 6960, 3975, 255));
   QFont progress_font(QStringLiteral("宋体"));
   progress_font.setPointSizeF(10.5);  // QFont's constructor takes whole points only
   Label_tr_count->setFont(progress_font);
@@ -88,17 +84,17 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
                              &Command_save, &Command_open,  &Command_Close};
   for (int i = 0; i < 7; ++i) {
     *buttons[i] = new QPushButton(this);
-    (*buttons[i])->setGeometry(Twips_Rect(Button_Left + Button_Step * i, 7680, Button_Width, Button_Height));
+    (*buttons[i])->setGeometry(Twips_Geometry(Button_Left + Button_Step * i, 7680, Button_Width, Button_Height));
   }
   Label_PassWord = new QLabel(this);
-  Label_PassWord->setGeometry(Twips_Rect(10920, 7800, 1095, 255));
+  Label_PassWord->setGeometry(Twips_Geometry(10920, 7800, 1095, 255));
   Label_PassWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text_PassWord = new QLineEdit(PassWord_Preset(), this);
-  Text_PassWord->setGeometry(Twips_Rect(12240, 7800, 855, 285));
+  Text_PassWord->setGeometry(Twips_Geometry(12240, 7800, 855, 285));
   Show_As_Stars(Text_PassWord);
   Text_PassWord->setAlignment(Qt::AlignCenter);
   Label_chann = new QLabel(this);
-  Label_chann->setGeometry(Twips_Rect(0, 6240, 12735, 375));
+  Label_chann->setGeometry(Twips_Geometry(0, 6240, 12735, 375));
   Label_chann->setFrameShape(QFrame::Box);
   Label_chann->setStyleSheet(QStringLiteral("color: yellow"));
   Label_chann->hide();

@@ -74,10 +74,6 @@ constexpr int Frame_Width = 3015, Frame_Height = 5655;
 // The labels start at the frame's edge: "Step Frequency" needs all the room left of its list.
 constexpr int Control_Left = 1380, Label_Left = 0, Gap = 60, Row_Height = 315, Unit_Width = 435;
 
-QRect Twips_Rect(int left, int top, int width, int height) {
-  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};
-}
-
 }  // namespace
 
 Area_Frame::Area_Frame(Side side, QWidget* parent) : QGroupBox(parent), side_(side) {
@@ -87,16 +83,16 @@ Area_Frame::Area_Frame(Side side, QWidget* parent) : QGroupBox(parent), side_(si
 
   Option_Select_First = new QRadioButton(this);
   Option_Select_First->setObjectName(a ? QStringLiteral("Option_Select_A") : QStringLiteral("Option_Select_B"));
-  Option_Select_First->setGeometry(Twips_Rect(240, 360, 2655, 255));
+  Option_Select_First->setGeometry(Twips_Geometry(240, 360, 2655, 255));
   Option_Select_Second = new QRadioButton(this);
   Option_Select_Second->setObjectName(a ? QStringLiteral("Option_Select_C") : QStringLiteral("Option_Select_D"));
-  Option_Select_Second->setGeometry(Twips_Rect(240, 720, 2655, 255));
+  Option_Select_Second->setGeometry(Twips_Geometry(240, 720, 2655, 255));
 
   for (const Row& row : Rows) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(row.label.of(side)));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(Twips_Rect(Label_Left, row.top, Control_Left - Gap - Label_Left, Row_Height));
+    label->setGeometry(Twips_Geometry(Label_Left, row.top, Control_Left - Gap - Label_Left, Row_Height));
     labels_.push_back(label);
     QWidget* control;
     if (row.role == Role::Freq) {
@@ -122,11 +118,11 @@ Area_Frame::Area_Frame(Side side, QWidget* parent) : QGroupBox(parent), side_(si
       }
     }
     control->setObjectName(QString::fromLatin1(row.control.of(side)));
-    control->setGeometry(Twips_Rect(Control_Left, row.top, row.width, Row_Height));
+    control->setGeometry(Twips_Geometry(Control_Left, row.top, row.width, Row_Height));
     if (row.unit.a) {
       auto* unit = new QLabel(QStringLiteral("MHZ"), this);
       unit->setObjectName(QString::fromLatin1(row.unit.of(side)));
-      unit->setGeometry(Twips_Rect(Control_Left + row.width + Gap, row.top, Unit_Width, Row_Height));
+      unit->setGeometry(Twips_Geometry(Control_Left + row.width + Gap, row.top, Unit_Width, Row_Height));
     }
   }
 

@@ -129,10 +129,6 @@ const std::vector<Frame_Layout>& Frames() {
 
 constexpr int Row_Height = 315, Edge = 120, Gap = 60;
 
-QRect Twips_Rect(int left, int top, int width, int height) {
-  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};
-}
-
 void Prompt(const Bilingual& text, const Bilingual& title, QWidget* parent) {
   Warning_Box(text.text(), title.text(), parent);
 }
@@ -173,13 +169,13 @@ void frm_option::Build_Controls() {
   for (const Frame_Layout& layout : Frames()) {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QString::fromLatin1(layout.name));
-    frame->setGeometry(Twips_Rect(layout.left, layout.top, layout.width, layout.height));
+    frame->setGeometry(Twips_Geometry(layout.left, layout.top, layout.width, layout.height));
     for (const Row& row : layout.rows) {
       const int control_left = layout.width - Edge - row.width;
       auto* label = new QLabel(QString::fromUtf8(Lang_Chinese ? row.caption.chinese : row.caption.english), frame);
       label->setObjectName(QString::fromLatin1(row.label));
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      label->setGeometry(Twips_Rect(Edge, row.top, control_left - Gap - Edge, Row_Height));
+      label->setGeometry(Twips_Geometry(Edge, row.top, control_left - Gap - Edge, Row_Height));
       const QString name = QString::fromLatin1(row.control);
       QWidget* control;
       if (name.startsWith(QLatin1String("Text_"))) {
@@ -190,7 +186,7 @@ void frm_option::Build_Controls() {
         control = list;
       }
       control->setObjectName(name);
-      control->setGeometry(Twips_Rect(control_left, row.top, row.width, Row_Height));
+      control->setGeometry(Twips_Geometry(control_left, row.top, row.width, Row_Height));
     }
   }
   Frame_A = new Area_Frame(Area_Frame::Side::A_C, this);
@@ -211,12 +207,12 @@ void frm_option::Build_Controls() {
 
   Frame_Pon_Msg = new QGroupBox(this);
   Frame_Pon_Msg->setObjectName(QStringLiteral("Frame_Pon_Msg"));
-  Frame_Pon_Msg->setGeometry(Twips_Rect(10320, 120, 3375, 2775));
+  Frame_Pon_Msg->setGeometry(Twips_Geometry(10320, 120, 3375, 2775));
   for (int i = 0; i < 8; ++i) {
     auto* box = new Option_Text_Box(Frame_Pon_Msg);
     box->setObjectName(QStringLiteral("Text_Pon_Msg(%1)").arg(i));
     box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(i < 7 ? Twips_Rect(660, 360 + 240 * i, 2055, 240) : Twips_Rect(1980, 2280, 1215, 285));
+    box->setGeometry(i < 7 ? Twips_Geometry(660, 360 + 240 * i, 2055, 240) : Twips_Geometry(1980, 2280, 1215, 285));
     Text_Pon_Msg[i] = box;
     connect(box, &Option_Text_Box::changed, this, [this, i] { Pon_Change(i); });
     box->set_key_filter([this, box](int key) { return Pon_KeyPress(box, key); });
@@ -227,15 +223,15 @@ void frm_option::Build_Controls() {
   auto* free_label = new QLabel(Frame_Pon_Msg);
   free_label->setObjectName(QStringLiteral("Label_Stat_Free_Disp"));
   free_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  free_label->setGeometry(Twips_Rect(Edge, 2280, 1980 - Gap - Edge, 285));
+  free_label->setGeometry(Twips_Geometry(Edge, 2280, 1980 - Gap - Edge, 285));
 
   ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setGeometry(Twips_Rect(120, 7920, 7575, 495));
+  ProgressBar1->setGeometry(Twips_Geometry(120, 7920, 7575, 495));
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   Label_tr_count = new QLabel(this);
   Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
-  Label_tr_count->setGeometry(Twips_Rect(7800, 8040, 2415, 255));
+  Label_tr_count->setGeometry(Twips_Geometry(7800, 8040, 2415, 255));
 
   struct Button_Place {
     QPushButton* frm_option::*member;
@@ -251,15 +247,15 @@ void frm_option::Build_Controls() {
   for (const Button_Place& place : buttons) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(place.name));
-    button->setGeometry(Twips_Rect(place.left, 8520, place.width, 495));
+    button->setGeometry(Twips_Geometry(place.left, 8520, place.width, 495));
     this->*place.member = button;
   }
   Label_PassWord = new QLabel(this);
   Label_PassWord->setObjectName(QStringLiteral("Label_PassWord"));
-  Label_PassWord->setGeometry(Twips_Rect(10560, 8640, 1095, 255));
+  Label_PassWord->setGeometry(Twips_Geometry(10560, 8640, 1095, 255));
   Text_PassWord = new QLineEdit(PassWord_Preset(), this);
   Text_PassWord->setObjectName(QStringLiteral("Text_PassWord"));
-  Text_PassWord->setGeometry(Twips_Rect(11760, 8640, 855, 285));
+  Text_PassWord->setGeometry(Twips_Geometry(11760, 8640, 855, 285));
   Show_As_Stars(Text_PassWord);
   Text_PassWord->setAlignment(Qt::AlignCenter);
   // The preset text is not a typed password: only an edit fills the shared table.

@@ -121,45 +121,45 @@ bool frm_2tone::Busy() const { return transfer_->Busy(); }
 void frm_2tone::Build_Controls() {
   resize(Twips_To_Pixels(15000), Twips_To_Pixels(8700));
   TabStrip1 = new QTabBar(this);
-  TabStrip1->setGeometry(Design_Rect(120, 120, 14700, 360));
+  TabStrip1->setGeometry(Twips_Geometry(120, 120, 14700, 360));
   TabStrip1->setExpanding(false);
 
   Frame_encode = new QGroupBox(this);
-  Frame_encode->setGeometry(Design_Rect(120, 480, 14700, 6100));
+  Frame_encode->setGeometry(Twips_Geometry(120, 480, 14700, 6100));
   MSF_Encode = new Grid(Frame_encode);
-  MSF_Encode->setGeometry(Design_Rect(240, 360, 4770, 4400));
+  MSF_Encode->setGeometry(Twips_Geometry(240, 360, 4770, 4400));
   Text_Encode = new Sig_Text_Box(Frame_encode);
   Text_Encode->hide();
   QLabel** labels[] = {&Label_1st, &Label_2nd, &Label_gap};
   Cell_List_Box** lists[] = {&Combo_enc_ys1, &Combo_enc_ys2, &Combo_enc_ys3};
   for (int i = 0; i < 3; ++i) {
     *labels[i] = new QLabel(Frame_encode);
-    (*labels[i])->setGeometry(Design_Rect(5760, 600 + 1080 * i, 3600, 255));
+    (*labels[i])->setGeometry(Twips_Geometry(5760, 600 + 1080 * i, 3600, 255));
     *lists[i] = Make_Pick_List(Frame_encode);
-    (*lists[i])->setGeometry(Design_Rect(5760, 900 + 1080 * i, 1335, 315));
+    (*lists[i])->setGeometry(Twips_Geometry(5760, 900 + 1080 * i, 1335, 315));
   }
 
   Frame_decode = new QGroupBox(this);
-  Frame_decode->setGeometry(Design_Rect(120, 480, 14700, 6100));
+  Frame_decode->setGeometry(Twips_Geometry(120, 480, 14700, 6100));
   MSF_Decode = new Grid(Frame_decode);
-  MSF_Decode->setGeometry(Design_Rect(120, 360, 14400, 4000));
+  MSF_Decode->setGeometry(Twips_Geometry(120, 360, 14400, 4000));
   Combo_Decode = Make_Pick_List(Frame_decode);
   Combo_Decode->hide();
   Frame_Dec_xx = new QGroupBox(Frame_decode);
-  Frame_Dec_xx->setGeometry(Design_Rect(120, 4500, 9600, 1400));
+  Frame_Dec_xx->setGeometry(Twips_Geometry(120, 4500, 9600, 1400));
   QLabel** tone_labels[] = {&Label_A_tone, &Label_B_Tone, &Label_C_Tone, &Label_D_Tone};
   Sig_Text_Box** boxes[] = {&Text_A, &Text_B, &Text_C, &Text_D};
   for (int t = 0; t < 4; ++t) {
     *tone_labels[t] = new QLabel(Frame_Dec_xx);
-    (*tone_labels[t])->setGeometry(Design_Rect(240 + 2340 * t, 420, 2100, 255));
+    (*tone_labels[t])->setGeometry(Twips_Geometry(240 + 2340 * t, 420, 2100, 255));
     *boxes[t] = new Sig_Text_Box(Frame_Dec_xx);
-    (*boxes[t])->setGeometry(Design_Rect(240 + 2340 * t, 780, 1215, 315));
+    (*boxes[t])->setGeometry(Twips_Geometry(240 + 2340 * t, 780, 1215, 315));
     tone_boxes_[t] = *boxes[t];
   }
   Label_Reset = new QLabel(Frame_decode);
-  Label_Reset->setGeometry(Design_Rect(10200, 4800, 2400, 255));
+  Label_Reset->setGeometry(Twips_Geometry(10200, 4800, 2400, 255));
   Combo_Dec_Res_Time = Make_Pick_List(Frame_decode);
-  Combo_Dec_Res_Time->setGeometry(Design_Rect(10200, 5160, 1335, 315));
+  Combo_Dec_Res_Time->setGeometry(Twips_Geometry(10200, 5160, 1335, 315));
 
   Build_Sig_Foot(this, Foot(), Foot_Layout);
 }

@@ -142,26 +142,26 @@ bool frm_5tone::Busy() const { return transfer_->Busy(); }
 void frm_5tone::Build_Controls() {
   resize(Twips_To_Pixels(14400), Twips_To_Pixels(8700));
   TabStrip1 = new QTabBar(this);
-  TabStrip1->setGeometry(Design_Rect(120, 120, 14100, 360));
+  TabStrip1->setGeometry(Twips_Geometry(120, 120, 14100, 360));
   TabStrip1->setExpanding(false);
 
   Frame_std = new QGroupBox(this);
   Label_std_name = new QLabel(Frame_std);
-  Label_std_name->setGeometry(Design_Rect(240, 420, 1455, 255));
+  Label_std_name->setGeometry(Twips_Geometry(240, 420, 1455, 255));
   Combo_stxh = Make_Pick_List(Frame_std);
-  Combo_stxh->setGeometry(Design_Rect(1740, 360, 1455, 315));
+  Combo_stxh->setGeometry(Twips_Geometry(1740, 360, 1455, 315));
   for (int d = 0; d < 16; ++d) {
     const int x = 240 + 1440 * (d / 8), y = 960 + 600 * (d % 8);
     Label_code[d] = new QLabel(Digit_To_Char(d), Frame_std);
-    Label_code[d]->setGeometry(Design_Rect(x, y + 60, 255, 255));
+    Label_code[d]->setGeometry(Twips_Geometry(x, y + 60, 255, 255));
     Label_freq[d] = new QLabel(Frame_std);
-    Label_freq[d]->setGeometry(Design_Rect(x + 300, y, 1035, 375));
+    Label_freq[d]->setGeometry(Twips_Geometry(x + 300, y, 1035, 375));
     Label_freq[d]->setFrameShape(QFrame::Box);
     Label_freq[d]->setAlignment(Qt::AlignCenter);
     Label_freq[d]->setFont(QFont(Label_freq[d]->font().family(), 12));
   }
   MSF_Chann = new Grid(Frame_std);
-  MSF_Chann->setGeometry(Design_Rect(3360, 360, 7200, 4400));
+  MSF_Chann->setGeometry(Twips_Geometry(3360, 360, 7200, 4400));
   MSF_Chann->set_rows(Entries + 1);
   Combo_edit = Make_Pick_List(Frame_std);
   Combo_edit->hide();
@@ -176,7 +176,7 @@ void frm_5tone::Build_Controls() {
 void frm_5tone::Build_Encode_Page() {
   Frame_encode = new QGroupBox(this);
   MSF_Encode = new Grid(Frame_encode);
-  MSF_Encode->setGeometry(Design_Rect(120, 360, 6900, 4400));
+  MSF_Encode->setGeometry(Twips_Geometry(120, 360, 6900, 4400));
   MSF_Encode->set_rows(Entries + 1);
   Text_Encode = new Sig_Text_Box(Frame_encode);
   Text_Encode->hide();
@@ -186,35 +186,35 @@ void frm_5tone::Build_Encode_Page() {
   Cell_List_Box** lists[] = {&Combo_enc_ys1, &Combo_enc_ys2, &Combo_enc_ys3, &Combo_Enc_ys4};
   for (int i = 0; i < 4; ++i) {
     *labels[i] = new QLabel(Frame_encode);
-    (*labels[i])->setGeometry(Design_Rect(7320, 360 + 660 * i, 3600, 255));
+    (*labels[i])->setGeometry(Twips_Geometry(7320, 360 + 660 * i, 3600, 255));
     *lists[i] = Make_Pick_List(Frame_encode);
-    (*lists[i])->setGeometry(Design_Rect(7320, 630 + 660 * i, 1095, 315));
+    (*lists[i])->setGeometry(Twips_Geometry(7320, 630 + 660 * i, 1095, 315));
     delay_lists_[i] = *lists[i];
   }
   Frame1 = new QGroupBox(Frame_encode);
-  Frame1->setGeometry(Design_Rect(120, 4860, 3480, 1080));
+  Frame1->setGeometry(Twips_Geometry(120, 4860, 3480, 1080));
   Label_Decode_HJ = new QLabel(Frame1);
-  Label_Decode_HJ->setGeometry(Design_Rect(120, 240, 3240, 255));
+  Label_Decode_HJ->setGeometry(Twips_Geometry(120, 240, 3240, 255));
   Frame2 = new QGroupBox(Frame_encode);
-  Frame2->setGeometry(Design_Rect(3720, 4860, 3480, 1080));
+  Frame2->setGeometry(Twips_Geometry(3720, 4860, 3480, 1080));
   Label_Decode_Disp = new QLabel(Frame2);
-  Label_Decode_Disp->setGeometry(Design_Rect(120, 240, 3240, 255));
+  Label_Decode_Disp->setGeometry(Twips_Geometry(120, 240, 3240, 255));
   for (int i = 0; i < 3; ++i) {
     Check_Decode_HJ[i] = new QCheckBox(Frame1);
-    Check_Decode_HJ[i]->setGeometry(Design_Rect(120 + 1080 * i, 600, 1035, 300));
+    Check_Decode_HJ[i]->setGeometry(Twips_Geometry(120 + 1080 * i, 600, 1035, 300));
     Check_Decode_Disp[i] = new QCheckBox(Frame2);
-    Check_Decode_Disp[i]->setGeometry(Design_Rect(120 + 1080 * i, 600, 1035, 300));
+    Check_Decode_Disp[i]->setGeometry(Twips_Geometry(120 + 1080 * i, 600, 1035, 300));
   }
   Frame3 = new QGroupBox(Frame_encode);
-  Frame3->setGeometry(Design_Rect(7320, 3120, 3600, 1800));
+  Frame3->setGeometry(Twips_Geometry(7320, 3120, 3600, 1800));
   Label_Decode_Std = new QLabel(Frame3);
-  Label_Decode_Std->setGeometry(Design_Rect(120, 240, 3360, 255));
+  Label_Decode_Std->setGeometry(Twips_Geometry(120, 240, 3360, 255));
   Combo_Decode_Std = Make_Pick_List(Frame3);
-  Combo_Decode_Std->setGeometry(Design_Rect(120, 510, 1455, 315));
+  Combo_Decode_Std->setGeometry(Twips_Geometry(120, 510, 1455, 315));
   Label_Reset_time = new QLabel(Frame3);
-  Label_Reset_time->setGeometry(Design_Rect(120, 960, 3360, 255));
+  Label_Reset_time->setGeometry(Twips_Geometry(120, 960, 3360, 255));
   Combo_Dec_Res_Time = Make_Pick_List(Frame3);
-  Combo_Dec_Res_Time->setGeometry(Design_Rect(120, 1230, 1455, 315));
+  Combo_Dec_Res_Time->setGeometry(Twips_Geometry(120, 1230, 1455, 315));
 }
 
 void frm_5tone::Set_Size_And_Place() {

@@ -1,7 +1,6 @@
 #include "editors/signalling/sig_texts.h"
 
 #include <QLineEdit>
-#include <QRect>
 
 #include "link/protocol.h"
 #include "platform/message_box.h"
@@ -21,8 +20,4 @@ QLineEdit* Make_PassWord_Box(QWidget* parent) {
   // The preset text is not a typed password: only an edit reaches the shared table.
   QObject::connect(box, &QLineEdit::textChanged, box, [](const QString& text) { PassWord_Box_Change(text); });
   return box;
-}
-
-QRect Design_Rect(int left, int top, int width, int height) {
-  return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height)};
 }

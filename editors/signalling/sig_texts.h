@@ -2,7 +2,6 @@
 // Texts and small pieces the three signalling editors share: button captions, the
 // refusal and warning boxes, the password box.
 
-#include <QRect>
 #include <QString>
 
 #include "link/link_texts.h"
@@ -30,6 +29,3 @@ void Sig_Busy_Box(QWidget* parent);
 // The masked read/write password box with its six-digit preset; only an edit fills
 // Input_PassWord.
 QLineEdit* Make_PassWord_Box(QWidget* parent);
-
-// Twips to pixels for a control placed as designed.
-QRect Design_Rect(int left, int top, int width, int height);

@@ -11,6 +11,7 @@
 #include "image/shared_tables.h"
 #include "link/reply_rows.h"
 #include "platform/message_box.h"
+#include "platform/screen_size.h"
 #include "texts/window_names.h"
 
 namespace {
@@ -117,7 +118,7 @@ void Sig_Transfer::Clear_Progress() {
 
 namespace {
 
-QRect Foot_Rect(const Sig_Foot_Layout::Box& box) { return Design_Rect(box.left, box.top, box.width, box.height); }
+QRect Foot_Rect(const Sig_Foot_Layout::Box& box) { return Twips_Geometry(box.left, box.top, box.width, box.height); }
 
 }  // namespace
 
@@ -130,7 +131,7 @@ void Build_Sig_Foot(QWidget* window, const Sig_Foot& foot, const Sig_Foot_Layout
   QPushButton** buttons[] = {&foot.read, &foot.write, &foot.def, &foot.save, &foot.open, &foot.close};
   for (int i = 0; i < 6; ++i) {
     *buttons[i] = new QPushButton(window);
-    (*buttons[i])->setGeometry(Design_Rect(1320 + 1680 * i, layout.button_top, 855, 495));
+    (*buttons[i])->setGeometry(Twips_Geometry(1320 + 1680 * i, layout.button_top, 855, 495));
   }
   foot.password_label = new QLabel(window);
   foot.password_label->setGeometry(Foot_Rect(layout.password_label));

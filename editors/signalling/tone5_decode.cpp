@@ -11,6 +11,7 @@
 #include "image/text_helpers.h"
 #include "platform/hidden_control.h"
 #include "platform/message_box.h"
+#include "platform/screen_size.h"
 #include "texts/shared_texts.h"
 
 Dec_Action_Table Dec_Actions{};
@@ -47,7 +48,7 @@ QString Trimmed_Text(const QString& text) { return QString::fromStdString(Trimme
 
 Tone5_Decode_Page::Tone5_Decode_Page(QWidget* parent) : QGroupBox(parent) {
   MSF_Decode = new Grid(this);
-  MSF_Decode->setGeometry(Design_Rect(120, 360, 12000, 4000));
+  MSF_Decode->setGeometry(Twips_Geometry(120, 360, 12000, 4000));
   MSF_Decode->set_rows(Entries + 1);
   Combo_Decode = Make_Pick_List(this);
   Combo_Decode->hide();
@@ -55,43 +56,43 @@ Tone5_Decode_Page::Tone5_Decode_Page(QWidget* parent) : QGroupBox(parent) {
   Text_Decode->hide();
 
   Frame_Dec_xx = new QGroupBox(this);
-  Frame_Dec_xx->setGeometry(Design_Rect(120, 4440, 8400, 1560));
+  Frame_Dec_xx->setGeometry(Twips_Geometry(120, 4440, 8400, 1560));
   QLabel** frame_labels[] = {&Label_F1, &Label_F2, &Label_F3};
   for (int i = 0; i < 3; ++i) {
     *frame_labels[i] = new QLabel(Frame_Dec_xx);
-    (*frame_labels[i])->setGeometry(Design_Rect(120, 600 + 300 * i, 840, 255));
+    (*frame_labels[i])->setGeometry(Twips_Geometry(120, 600 + 300 * i, 840, 255));
   }
   QLabel** heads[] = {&Label_Disp, &Label_led, &Label_ctrl, &Label_Tishi};
   for (int k = 0; k < 4; ++k) {
     *heads[k] = new QLabel(Frame_Dec_xx);
-    (*heads[k])->setGeometry(Design_Rect(1080 + 960 * k, 300, 900, 255));
+    (*heads[k])->setGeometry(Twips_Geometry(1080 + 960 * k, 300, 900, 255));
   }
   for (int k = 0; k < 5; ++k) {
     auto* head = new QLabel(QString::number(k + 1), Frame_Dec_xx);
-    head->setGeometry(Design_Rect(5040 + 600 * k, 300, 400, 255));
+    head->setGeometry(Twips_Geometry(5040 + 600 * k, 300, 400, 255));
   }
   Label9 = new QLabel(QString::fromUtf8("组呼位"), Frame_Dec_xx);
-  Label9->setGeometry(Design_Rect(5040, 60, 2400, 255));
+  Label9->setGeometry(Twips_Geometry(5040, 60, 2400, 255));
   Hide_By_Design(Label9);
   const auto all = arrays();
   for (int k = 0; k < 9; ++k) {
     for (int i = 0; i < 3; ++i) {
       auto* box = new QCheckBox(Frame_Dec_xx);
-      box->setGeometry(k < 4 ? Design_Rect(1320 + 960 * k, 600 + 300 * i, 300, 255)
-                             : Design_Rect(5040 + 600 * (k - 4), 600 + 300 * i, 300, 255));
+      box->setGeometry(k < 4 ? Twips_Geometry(1320 + 960 * k, 600 + 300 * i, 300, 255)
+                             : Twips_Geometry(5040 + 600 * (k - 4), 600 + 300 * i, 300, 255));
       (*all[k])[i] = box;
       connect(box, &QCheckBox::toggled, this, [this] { Checks_To_Actions(Dec_Entry); });
     }
   }
   // The reply options: hidden, and Chinese in both languages.
   Check_Dec_back = new QCheckBox(QString::fromUtf8("所有帧成功解码后回复"), this);
-  Check_Dec_back->setGeometry(Design_Rect(8760, 4560, 3000, 255));
+  Check_Dec_back->setGeometry(Twips_Geometry(8760, 4560, 3000, 255));
   Check_Dec_Bcl = new QCheckBox(QString::fromUtf8("信道空闲时回复"), this);
-  Check_Dec_Bcl->setGeometry(Design_Rect(8760, 4920, 3000, 255));
+  Check_Dec_Bcl->setGeometry(Twips_Geometry(8760, 4920, 3000, 255));
   Label8 = new QLabel(QString::fromUtf8("回复延迟时间（MS）"), this);
-  Label8->setGeometry(Design_Rect(8760, 5280, 2000, 255));
+  Label8->setGeometry(Twips_Geometry(8760, 5280, 2000, 255));
   Combo_Dec_Back_Time = Make_Pick_List(this);
-  Combo_Dec_Back_Time->setGeometry(Design_Rect(10800, 5250, 1095, 315));
+  Combo_Dec_Back_Time->setGeometry(Twips_Geometry(10800, 5250, 1095, 315));
   // Hidden even on the page; the three that follow Check_Dec_back start disabled with it.
   for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Label8, Combo_Dec_Back_Time})
     Hide_By_Design(w);

@@ -68,10 +68,6 @@ QLineEdit* New_Box(QWidget* parent) {
 
 QLabel* New_Label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
-void Set_Rect(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height));
-}
-
 }  // namespace
 
 void Pick_List::keyPressEvent(QKeyEvent* event) {
@@ -242,10 +238,10 @@ void Adj_Pages::Adj_Init() {
 }
 
 void Adj_Pages::Layout(int window_width, int window_height) {
-  Set_Rect(TabStrip1, 100, 100, static_cast<int>(window_width / 1.05), static_cast<int>(window_height / 1.5));
-  Set_Rect(Frame_Frame, 300, 600, static_cast<int>(window_width / 1.2), static_cast<int>(window_height / 1.8));
-  Set_Rect(Frame_Sql, 300, 600, static_cast<int>(window_width / 1.1), static_cast<int>(window_height / 1.7));
-  Set_Rect(Frame_Dev, 300, 600, static_cast<int>(window_width / 1.6), static_cast<int>(window_height / 1.65));
+  TabStrip1->setGeometry(Twips_Geometry(100, 100, static_cast<int>(window_width / 1.05), static_cast<int>(window_height / 1.5)));
+  Frame_Frame->setGeometry(Twips_Geometry(300, 600, static_cast<int>(window_width / 1.2), static_cast<int>(window_height / 1.8)));
+  Frame_Sql->setGeometry(Twips_Geometry(300, 600, static_cast<int>(window_width / 1.1), static_cast<int>(window_height / 1.7)));
+  Frame_Dev->setGeometry(Twips_Geometry(300, 600, static_cast<int>(window_width / 1.6), static_cast<int>(window_height / 1.65)));
 }
 
 // ---- Tab strip ----

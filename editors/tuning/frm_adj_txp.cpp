@@ -93,10 +93,6 @@ constexpr int Limit_Header_Left = 3600, Limit_Header_Width = 2520, Tx_Header_Lef
 // Used when there is no main window to size from: a 1280 x 800 screen's main window.
 constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
 
-void Set_Rect(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width), Twips_To_Pixels(height));
-}
-
 QString Trim_Blanks(const QString& text) { return QString::fromStdString(Trimmed(text.toStdString())); }
 
 double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
@@ -236,13 +232,13 @@ frm_Adj_Txp::~frm_Adj_Txp() = default;
 void frm_Adj_Txp::Build_Other_Page() {
   Frame_Other = new QGroupBox(this);
   Label2 = new QLabel(Frame_Other);
-  Set_Rect(Label2, 240, 360, 600, 255);
+  Label2->setGeometry(Twips_Geometry(240, 360, 600, 255));
   Label3 = new QLabel(Frame_Other);
-  Set_Rect(Label3, 960, 360, 2640, 255);
+  Label3->setGeometry(Twips_Geometry(960, 360, 2640, 255));
   Label4 = new QLabel(Frame_Other);
-  Set_Rect(Label4, Limit_Header_Left, 360, Limit_Header_Width, 255);
+  Label4->setGeometry(Twips_Geometry(Limit_Header_Left, 360, Limit_Header_Width, 255));
   Label8 = new QLabel(Frame_Other);
-  Set_Rect(Label8, Tx_Header_Left, 360, 1500, 255);
+  Label8->setGeometry(Twips_Geometry(Tx_Header_Left, 360, 1500, 255));
 
   const int row_top[4] = {840, 1320, 1800, 2280};
   Label_F0 = new QLabel(QString::fromUtf8(Band_Labels[0]), Frame_Other);
@@ -250,34 +246,34 @@ void frm_Adj_Txp::Build_Other_Page() {
   const std::array<QLabel*, 4> band_labels{Label_F0, Label_F1[0], Label_F1[1], Label_F1[2]};
   for (int i = 0; i < 4; ++i) {
     const int top = row_top[i];
-    Set_Rect(band_labels[i], 240, top + 30, 3300, 255);
+    band_labels[i]->setGeometry(Twips_Geometry(240, top + 30, 3300, 255));
     Label9[i] = new QLabel(Frame_Other);
-    Set_Rect(Label9[i], 3720 - 240, top + 30, 600, 255);
+    Label9[i]->setGeometry(Twips_Geometry(3720 - 240, top + 30, 600, 255));
     Label9[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text_Freq_L[i] = new Band_Limit_Box(this, Frame_Other);
-    Set_Rect(Text_Freq_L[i], 4080, top, 495, 315);
+    Text_Freq_L[i]->setGeometry(Twips_Geometry(4080, top, 495, 315));
     Text_Freq_L[i]->setAlignment(Qt::AlignCenter);
     const int to = i < 3 ? i : 4;
     Label10[to] = new QLabel(Frame_Other);
-    Set_Rect(Label10[to], 4800 - 120, top + 30, 480, 255);
+    Label10[to]->setGeometry(Twips_Geometry(4800 - 120, top + 30, 480, 255));
     Label10[to]->setAlignment(Qt::AlignCenter);
     Text_Freq_H[i] = new Band_Limit_Box(this, Frame_Other);
-    Set_Rect(Text_Freq_H[i], 5160, top, 495, 315);
+    Text_Freq_H[i]->setGeometry(Twips_Geometry(5160, top, 495, 315));
     Text_Freq_H[i]->setAlignment(Qt::AlignCenter);
     Check_Tx[i] = new QCheckBox(Frame_Other);
-    Set_Rect(Check_Tx[i], 6360, top + 15, 300, 285);
+    Check_Tx[i]->setGeometry(Twips_Geometry(6360, top + 15, 300, 285));
   }
 
   Frame4 = new QGroupBox(QString::fromUtf8("读写频密码"), Frame_Other);
-  Set_Rect(Frame4, 240, 2880, 6600, 855);
+  Frame4->setGeometry(Twips_Geometry(240, 2880, 6600, 855));
   Label_user_PassWord = new QLabel(QString::fromUtf8("用户密码"), Frame4);
-  Set_Rect(Label_user_PassWord, 240, 360, 960, 255);
+  Label_user_PassWord->setGeometry(Twips_Geometry(240, 360, 960, 255));
   Text_user_PassWord = new QLineEdit(Frame4);
-  Set_Rect(Text_user_PassWord, 1320, 330, 1215, 315);
+  Text_user_PassWord->setGeometry(Twips_Geometry(1320, 330, 1215, 315));
   Label10[3] = new QLabel(QString::fromUtf8("超级密码"), Frame4);
-  Set_Rect(Label10[3], 3120, 360, 960, 255);
+  Label10[3]->setGeometry(Twips_Geometry(3120, 360, 960, 255));
   Text_Super_PassWord = new QLineEdit(Frame4);
-  Set_Rect(Text_Super_PassWord, 4200, 330, 1215, 315);
+  Text_Super_PassWord->setGeometry(Twips_Geometry(4200, 330, 1215, 315));
   // A preset no code ever shows as (six blanks show as one), so the first Adj_Show always
   // changes both boxes and stores their codes back, whatever the cells hold.
   const QString preset(Adj_Code_Length, QLatin1Char(' '));
@@ -294,16 +290,16 @@ void frm_Adj_Txp::Build_Buttons() {
   const int left[] = {1080, 2400, 3720, 5040, 6360, 7680};
   for (int i = 0; i < 6; ++i) {
     *buttons[i] = new QPushButton(this);
-    Set_Rect(*buttons[i], left[i], 7920, 855, 495);
+    (*buttons[i])->setGeometry(Twips_Geometry(left[i], 7920, 855, 495));
   }
   Command_save->setText(QStringLiteral("Save"));
   Command_open->setText(QStringLiteral("Open"));
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
-  Set_Rect(ProgressBar1, 120, 7200, 7575, 495);
+  ProgressBar1->setGeometry(Twips_Geometry(120, 7200, 7575, 495));
   Label_tr_count = new QLabel(this);
-  Set_Rect(Label_tr_count, 7800, 7320, 4200, 255);
+  Label_tr_count->setGeometry(Twips_Geometry(7800, 7320, 4200, 255));
 }
 
 void frm_Adj_Txp::Set_Texts() {
@@ -344,7 +340,7 @@ void frm_Adj_Txp::Set_Size_And_Place() {
     resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
   }
   pages_->Layout(width, height);
-  Set_Rect(Frame_Other, 300, 600, static_cast<int>(width / 1.4), static_cast<int>(height / 1.8));
+  Frame_Other->setGeometry(Twips_Geometry(300, 600, static_cast<int>(width / 1.4), static_cast<int>(height / 1.8)));
 }
 
 // ---- Display ----

@@ -60,3 +60,10 @@ TEST(ScreenSize, OverridesNestAndRestore) {
   EXPECT_EQ(Twips_To_Pixels(19200), 1280);
   EXPECT_EQ(Twips_To_Pixels(-500), -33);
 }
+
+// Design places round to the nearest pixel, half a pixel away from zero, in every field.
+TEST(ScreenSize, TwipsGeometryRoundsEachFieldToTheNearestPixel) {
+  EXPECT_EQ(Twips_Geometry(0, 7, 8, 22), QRect(0, 0, 1, 1));
+  EXPECT_EQ(Twips_Geometry(1320, 7920, 855, 495), QRect(88, 528, 57, 33));
+  EXPECT_EQ(Twips_Geometry(-7, -8, 1440, 23), QRect(0, -1, 96, 2));
+}
