@@ -8,11 +8,11 @@
 
 #include "app/dat_file.h"
 #include "image/shared_tables.h"
-#include "image/text_helpers.h"
 #include "platform/file_lists.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 #include "texts/window_names.h"
 
 namespace {
@@ -60,9 +60,6 @@ constexpr int Client_Height = 4440 + 495 + 240;
 void Place(QWidget* widget, const Twips_Rect& r) {
   widget->setGeometry(Twips_Geometry(r.x, r.y, r.w, r.h));
 }
-
-// Leading and trailing blanks (code 32) removed, other white space kept.
-QString Trim_Blanks(const QString& text) { return QString::fromStdString(Trimmed(text.toStdString())); }
 
 int Lang() { return Lang_Chinese != 0 ? 1 : 0; }
 QString Text(const char* const (&pair)[2]) { return QString::fromUtf8(pair[Lang()]); }
@@ -171,7 +168,7 @@ const File_Dialog_Kind* const File_Dialog_Kinds[8] = {
 // ---------------------------------------------------------------------------
 
 Name_Verdict Name_Check(const QString& typed, const QString& suffix) {
-  const QString name = Trim_Blanks(typed);
+  const QString name = Trim_Blanks_Through_Utf8(typed);
   for (const QChar c : name)
     if (c == u'*' || c == u'$' || c == u'\\' || c == u'/' || c == u'#') return Name_Verdict::Invalid_Name;
   if (name.size() < suffix.size()) return Name_Verdict::Bad_Suffix;
@@ -264,7 +261,7 @@ File_Name_Dialog::File_Name_Dialog(const File_Dialog_Kind& kind, QWidget* parent
 }
 
 void File_Name_Dialog::Command_enter_Click() {
-  const QString name = Trim_Blanks(text_->text());
+  const QString name = Trim_Blanks_Through_Utf8(text_->text());
   const QString title = Text(Prompt_Title);
   switch (Name_Check(name, QString::fromLatin1(kind_.suffix))) {
     case Name_Verdict::Invalid_Name:

@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ const Bilingual Text_Not_Consistent{"Password is not consistent .", "密码不�
 const Bilingual Text_Modify_Success{"PassWord Modify Success ! ", "密码修改成功 "};
 
 constexpr int Auto_Close_Ms = 500;
-
-// Leading and trailing blanks (code 32) removed; other white space stays.
-QString Trim_Blanks(const QString& text) {
-  qsizetype from = 0, to = text.size();
-  while (from < to && text[from] == u' ') ++from;
-  while (to > from && text[to - 1] == u' ') --to;
-  return text.mid(from, to - from);
-}
 
 // Entries 0..5 := 32, then the codes of the trimmed text from entry 0, never past the table.
 void Fill_Codes(std::array<int, 17>& table, const QString& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/text_helpers.h"
+#include "platform/text_trim.h"
 
 Frame Link_Head_Frame() {
   Frame f;
@@ -142,8 +143,7 @@ int Char_Code(QChar c) { return c.unicode() <= 0xFF ? c.unicode() : No_Byte_Code
 
 void PassWord_Box_Change(const QString& text) {
   std::fill(Input_PassWord.begin(), Input_PassWord.begin() + 6, 32);
-  // Blanks (code 32) only; UTF-8 never uses that byte inside a character.
-  const QString t = QString::fromStdString(Trimmed(text.toStdString()));
+  const QString t = Trim_Blanks_Through_Utf8(text);
   const qsizetype n = std::min<qsizetype>(t.size(), static_cast<qsizetype>(Input_PassWord.size()));
   for (qsizetype i = 0; i < n; ++i) Input_PassWord[i] = Char_Code(t[i]);
 }

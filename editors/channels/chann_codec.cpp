@@ -3,6 +3,7 @@
 #include "image/freq_codec.h"
 #include "image/text_helpers.h"
 #include "image/tone_codec.h"
+#include "platform/text_trim.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ QString Tone_Cell(int low, int high, bool trim_dcs) {
 bool Is_Name_Char(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'); }
 
 }  // namespace
-
-QString Blank_Trimmed(const QString& text) {
-  qsizetype first = 0, last = text.size();
-  while (first < last && text[first] == u' ') ++first;
-  while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first);
-}
 
 Chann_Cells Chann_Record_Cells(const Image_Line& R) {
   Chann_Cells cell;
@@ -145,11 +139,11 @@ QString Freq_Enter_Text(const QString& typed) {
 
 QString Name_Cell_Text(const QString& typed, bool band_set) {
   if (!band_set) return {};
-  QString text = Blank_Trimmed(typed).left(8);
+  QString text = Trim_Blanks(typed).left(8);
   // Only ASCII letters are raised: a wider upper-casing could lengthen the name.
   for (QChar& c : text)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return Blank_Trimmed(text);
+  return Trim_Blanks(text);
 }
 
 void Name_To_Record(const QString& cell, Image_Line& name) {

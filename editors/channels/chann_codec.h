@@ -35,9 +35,6 @@ using Chann_Cells = std::array<QString, Chann_Cols>;  // one grid row, indexed b
 // The band cell of an existing channel, trailing blank included.
 inline const QString Band_Text = QStringLiteral("VHF/UHF ");
 
-// The text without its leading and trailing blanks (code 32); other white space stays.
-QString Blank_Trimmed(const QString& text);
-
 // Cells 1 to 14 of a Channel_Record; every cell empty when byte 0 marks no channel.
 Chann_Cells Chann_Record_Cells(const Image_Line& record);
 

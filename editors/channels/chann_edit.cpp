@@ -8,6 +8,7 @@
 #include "link/link_texts.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
+#include "platform/text_trim.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void Chann_Cell_Editor::On_List_Click() {
   Image_Line& record = Radio_Image[Cur_Row - 1];
   switch (Cur_Col) {
     case Col_Band:
-      if (Blank_Trimmed(Text_At(Col_Band)) != Blank_Trimmed(Combo_edit->text())) Chann_Clear_Keep_Band(*MSF_Chann, Cur_Row);
+      if (Trim_Blanks(Text_At(Col_Band)) != Trim_Blanks(Combo_edit->text())) Chann_Clear_Keep_Band(*MSF_Chann, Cur_Row);
       Set_Text_At(Col_Band, Combo_edit->text());
       break;
     case Col_Rx_Tone:
@@ -173,7 +174,7 @@ void Chann_Cell_Editor::Text_Enter() {
   Cur_Col = MSF_Chann->col();
   Text_Edit->hide();
   const QString T = Text_Edit->text();
-  const bool empty = Blank_Trimmed(T).isEmpty();
+  const bool empty = Trim_Blanks(T).isEmpty();
   const bool out = Out_Of_Band(T);
 
   if (Cur_Col == Col_Rx_Freq) {
@@ -220,7 +221,7 @@ void Chann_Cell_Editor::Text_Enter() {
     }
     Text_Edit->setText(Text_At(Col_Tx_Freq));
     const int row = Cur_Row;
-    if (!Rx_Set(row) && Blank_Trimmed(Text_At(Col_Tx_Freq)).isEmpty()) {
+    if (!Rx_Set(row) && Trim_Blanks(Text_At(Col_Tx_Freq)).isEmpty()) {
       MSF_Chann->set_col(Col_Band);
       if (row != Channel_Count) MSF_Chann->set_row(row + 1);
     } else {
@@ -234,7 +235,7 @@ void Chann_Cell_Editor::Text_Enter() {
 void Chann_Cell_Editor::Commit(int col) {
   switch (col) {
     case Col_Band:
-      if (Blank_Trimmed(Text_At(Col_Band)) != Blank_Trimmed(Combo_edit->text())) Chann_Clear_Keep_Band(*MSF_Chann, Cur_Row);
+      if (Trim_Blanks(Text_At(Col_Band)) != Trim_Blanks(Combo_edit->text())) Chann_Clear_Keep_Band(*MSF_Chann, Cur_Row);
       Set_Text_At(Col_Band, Combo_edit->text());
       break;
     case Col_Rx_Freq: Commit_Rx_Freq(); break;
@@ -251,7 +252,7 @@ void Chann_Cell_Editor::Commit(int col) {
 void Chann_Cell_Editor::Commit_Rx_Freq() {
   const QString T = Text_Edit->text();
   const int row = Cur_Row - 1;
-  if (Out_Of_Band(T) && !Blank_Trimmed(T).isEmpty()) {
+  if (Out_Of_Band(T) && !Trim_Blanks(T).isEmpty()) {
     Box("Over the range of receive frequency .", "接收频率超出范围 ！");
     const QString reset = Band_A_Reset_Text();
     Set_Text_At(Col_Rx_Freq, reset);
@@ -283,7 +284,7 @@ void Chann_Cell_Editor::Commit_Rx_Freq() {
 
 void Chann_Cell_Editor::Commit_Tx_Freq() {
   const QString T = Text_Edit->text();
-  const bool empty = Blank_Trimmed(T).isEmpty();
+  const bool empty = Trim_Blanks(T).isEmpty();
   Image_Line& record = Radio_Image[Cur_Row - 1];
   if (!empty && !Rx_Set(Cur_Row)) {
     Box("Please input the receive frequency in advance.", "请先输入接收频率 ！");
@@ -311,7 +312,7 @@ void Chann_Cell_Editor::Commit_Tx_Freq() {
 }
 
 void Chann_Cell_Editor::Commit_Tone() {
-  const QString S = Blank_Trimmed(Combo_edit->text());
+  const QString S = Trim_Blanks(Combo_edit->text());
   const double v = Number_Of(S);
   if (v >= 60 && v <= 259.9) {
     const auto code = Ctcss_Split(v);
@@ -340,7 +341,7 @@ void Chann_Cell_Editor::Commit_Tone() {
 
 void Chann_Cell_Editor::Commit_Name() {
   const QString T = Text_Edit->text();
-  if (Blank_Trimmed(T).size() > 8)
+  if (Trim_Blanks(T).size() > 8)
     Box("A channel name has at most 8 characters.", "信道名称的字符个数最大为 8 位 ！", true);
   const QString cell = Name_Cell_Text(T, Band_Set(Cur_Row));
   Set_Text_At(Col_Name, cell);
@@ -378,9 +379,9 @@ QString Chann_Cell_Editor::Text_At(int col) const { return MSF_Chann->cell_text(
 
 void Chann_Cell_Editor::Set_Text_At(int col, const QString& text) { MSF_Chann->set_cell_text(Cur_Row, col, text); }
 
-bool Chann_Cell_Editor::Band_Set(int row) const { return !Blank_Trimmed(MSF_Chann->cell_text(row, Col_Band)).isEmpty(); }
+bool Chann_Cell_Editor::Band_Set(int row) const { return !Trim_Blanks(MSF_Chann->cell_text(row, Col_Band)).isEmpty(); }
 
-bool Chann_Cell_Editor::Rx_Set(int row) const { return !Blank_Trimmed(MSF_Chann->cell_text(row, Col_Rx_Freq)).isEmpty(); }
+bool Chann_Cell_Editor::Rx_Set(int row) const { return !Trim_Blanks(MSF_Chann->cell_text(row, Col_Rx_Freq)).isEmpty(); }
 
 void Chann_Cell_Editor::Box(const char* english, const char* chinese, bool capital_prompt) const {
   Warning_Box(Bilingual{english, chinese}.text(), (capital_prompt ? Title_Operate_Prompt : Title_Operate_prompt).text(),

@@ -5,18 +5,12 @@
 
 #include "image/shared_tables.h"
 #include "image/text_helpers.h"
+#include "platform/text_trim.h"
 
 namespace {
 
 constexpr Cell Fill = 0xFF;
 constexpr int Freq_Digits = 8;
-
-QString Blank_Trimmed(const QString& text) {
-  qsizetype first = 0, last = text.size();
-  while (first < last && text[first] == u' ') ++first;
-  while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first);
-}
 
 double Number_Of(const QString& text) { return Leading_Number(text.toStdString()); }
 
@@ -29,7 +23,7 @@ QString Pad_Zeros(QString text, qsizetype width) {
 // below 100 gains a leading "0"), five after it; a character that is not a digit, or one
 // past the end, gives 0.
 std::array<int, Freq_Digits> Cell_Digits(const QString& cell) {
-  QString s = Blank_Trimmed(cell);
+  QString s = Trim_Blanks(cell);
   if (Number_Of(s) < 100) s.prepend(u'0');
   const auto digit = [&s](qsizetype at) {
     return at < s.size() && s[at] >= u'0' && s[at] <= u'9' ? s[at].unicode() - u'0' : 0;
@@ -89,12 +83,12 @@ FM_Row_Texts FM_Record_Texts(int r) {
     if (b == Fill || b == ' ' || b < 0 || b > 0xFF) continue;
     texts.name.append(QChar(char16_t(b)));
   }
-  texts.name = Blank_Trimmed(texts.name);
+  texts.name = Trim_Blanks(texts.name);
   return texts;
 }
 
 FM_Freq_Result FM_Freq_Commit(const QString& typed) {
-  const QString trimmed = Blank_Trimmed(typed);
+  const QString trimmed = Trim_Blanks(typed);
   const double v = Number_Of(typed);
   if (!(v >= FM_Low && v <= FM_High)) {
     if (trimmed.isEmpty()) return {QString(), false, true};
@@ -109,7 +103,7 @@ FM_Freq_Result FM_Freq_Commit(const QString& typed) {
 
 FM_Name_Result FM_Name_Commit(const QString& typed, bool has_freq) {
   // A blank inside a name would be stored but never shown again: it is dropped.
-  QString name = Blank_Trimmed(typed);
+  QString name = Trim_Blanks(typed);
   name.remove(u' ');
   FM_Name_Result result{QString(), name.size() > FM_Name_Max};
   if (!has_freq) return result;
@@ -125,14 +119,14 @@ void FM_Row_To_Image(int r, const QString& freq_cell, const QString& name_cell) 
   if (r < 1 || r > 16) return;
   auto& record = Radio_Image[FM_Record_Row(r)];
   for (int c = 8; c <= 15; ++c) record[c] = Fill;
-  if (Blank_Trimmed(freq_cell).isEmpty()) {
+  if (Trim_Blanks(freq_cell).isEmpty()) {
     for (int c = 0; c < Freq_Digits; ++c) record[c] = 0;
     return;
   }
   const std::array<int, Freq_Digits> digits = Cell_Digits(freq_cell);
   for (int c = 0; c < Freq_Digits; ++c) record[c] = Cell(digits[c]);
 
-  const QString name = Blank_Trimmed(name_cell);
+  const QString name = Trim_Blanks(name_cell);
   const int n = std::min<int>(int(name.size()), FM_Name_Max);
   if (n == 0) return;
   // Names stand right-placed in bytes 8 to 13 by their length.

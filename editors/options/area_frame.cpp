@@ -17,6 +17,7 @@
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ void Area_Frame::Text_Freq_Change() {
 }
 
 int Area_Frame::Text_Freq_KeyPress(int key) {
-  const QString t = QString::fromStdString(Trimmed(Text_Freq->text().toStdString()));
+  const QString t = Trim_Blanks_Through_Utf8(Text_Freq->text());
   if (key == '.' && t.isEmpty()) return 0;
   if (key == 8 || key == '.') return key;
   if (key < '0' || key > '9') return 0;

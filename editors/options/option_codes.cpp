@@ -9,16 +9,9 @@
 #include "image/option_region.h"
 #include "image/shared_tables.h"
 #include "image/text_helpers.h"
+#include "platform/text_trim.h"
 
 namespace {
-
-// Only the blank (code 32) counts as padding.
-QString Trim_Blanks(const QString& text) {
-  qsizetype first = 0, last = text.size();
-  while (first < last && text[first] == QLatin1Char(' ')) ++first;
-  while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-  return text.mid(first, last - first);
-}
 
 std::string One_Char(QChar c) { return QString(c).toStdString(); }
 

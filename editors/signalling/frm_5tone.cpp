@@ -27,6 +27,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 #include "platform/window_actions.h"
 
 namespace {
@@ -76,8 +77,6 @@ constexpr Bilingual Text_Sig_Not_Saved{"The signal parameters could not be saved
 int Byte(int row, int col) { return Radio_Image[row][col]; }
 
 QString Std_Name(int index) { return QString::fromStdString(Std5_Index_To_Name(index)); }
-
-QString Trimmed_Text(const QString& text) { return QString::fromStdString(Trimmed(text.toStdString())); }
 
 // Selects entry k; a byte past the list shows nothing and stores nothing.
 void Select_Or_Blank(Cell_List_Box* list, int k, int last) {
@@ -320,7 +319,7 @@ void frm_5tone::Connect_Handlers() {
   // Five hex digits at most; Backspace always passes.
   Text_Encode->set_key_filter([this](int key) {
     if (key == 8) return key;
-    if (!Hex_Key(key) || Trimmed_Text(Text_Encode->text()).size() >= 5) return 0;
+    if (!Hex_Key(key) || Trim_Blanks_Through_Utf8(Text_Encode->text()).size() >= 5) return 0;
     return key;
   });
   connect(Text_Encode, &QLineEdit::textChanged, this, &frm_5tone::Text_Encode_Change);
@@ -476,7 +475,7 @@ void frm_5tone::Text_Encode_Change() {
   if (r < 1 || r > Entries || c < 1 || c > 3) return;
   const int row = Encode_Base_Row + r, first = 5 * (c - 1);
   for (int i = 0; i < 5; ++i) Radio_Image[row][first + i] = 255;
-  const QString code = Trimmed_Text(Text_Encode->text());
+  const QString code = Trim_Blanks_Through_Utf8(Text_Encode->text());
   for (int i = 0; i < std::min<int>(int(code.size()), 5); ++i)
     Radio_Image[row][first + i] = static_cast<Cell>(Hex_To_Value(QString(code[i]).toStdString()));
 }
@@ -485,7 +484,7 @@ void frm_5tone::Encode_Leave_Cell() {
   const int r = MSF_Encode->row(), c = MSF_Encode->col();
   if (c == 4 && Combo_Encode->isVisible()) MSF_Encode->set_cell_text(r, c, Combo_Encode->text());
   if (Text_Encode->isVisible()) {
-    const int length = int(Trimmed_Text(Text_Encode->text()).size());
+    const int length = int(Trim_Blanks_Through_Utf8(Text_Encode->text()).size());
     if (length != 0 && length != 5) {
       Warning_Box(Text_Code_Length.text(), Title_Operate_Prompt_Quote.text(), this);
       Text_Encode->setFocus(Qt::OtherFocusReason);
@@ -494,7 +493,7 @@ void frm_5tone::Encode_Leave_Cell() {
     if (length == 5) MSF_Encode->set_cell_text(edit_row_, edit_col_, Text_Encode->text());
     Text_Encode->hide();
   }
-  if (r >= 1 && r <= Entries && Trimmed_Text(MSF_Encode->cell_text(r, 1)).isEmpty()) Encode_Row_Clear(r, c);
+  if (r >= 1 && r <= Entries && Trim_Blanks_Through_Utf8(MSF_Encode->cell_text(r, 1)).isEmpty()) Encode_Row_Clear(r, c);
   Combo_Encode->hide();
   Text_Encode->hide();
 }

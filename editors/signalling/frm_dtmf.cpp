@@ -18,6 +18,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 #include "platform/window_actions.h"
 
 namespace {
@@ -78,7 +79,7 @@ QString Code_Row_Text(int row) {
 // A pasted text longer than the row keeps its first sixteen characters.
 void Store_Code_Row(int row, const QString& text) {
   for (int c = 0; c < Code_Bytes; ++c) Radio_Image[row][c] = Dtmf_None;
-  const QString trimmed = QString::fromStdString(Trimmed(text.toStdString()));
+  const QString trimmed = Trim_Blanks_Through_Utf8(text);
   int p = 0;
   for (char32_t ch : trimmed.toUcs4()) {
     if (p == Code_Bytes) break;

@@ -8,10 +8,10 @@
 #include "editors/signalling/sig_texts.h"
 #include "image/shared_tables.h"
 #include "image/std5_tables.h"
-#include "image/text_helpers.h"
 #include "platform/hidden_control.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 #include "texts/shared_texts.h"
 
 Dec_Action_Table Dec_Actions{};
@@ -41,8 +41,6 @@ void Code_Box(const Bilingual& text, QWidget* parent) {
 }
 
 bool Code_Character(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); }
-
-QString Trimmed_Text(const QString& text) { return QString::fromStdString(Trimmed(text.toStdString())); }
 
 }  // namespace
 
@@ -175,7 +173,7 @@ void Tone5_Decode_Page::Leave_Cell() {
   // The code goes to the cell the box was opened over, even after a failed length check
   // has let the grid move on.
   if (Text_Decode->isVisible()) {
-    const int length = int(Trimmed_Text(Text_Decode->text()).size());
+    const int length = int(Trim_Blanks_Through_Utf8(Text_Decode->text()).size());
     if (length != 0 && length != 5) {
       Code_Box(Text_Code_Length, this);
       Text_Decode->setFocus(Qt::OtherFocusReason);
@@ -184,7 +182,7 @@ void Tone5_Decode_Page::Leave_Cell() {
     if (length == 5) MSF_Decode->set_cell_text(edit_row_, edit_col_, Text_Decode->text());
     Text_Decode->hide();
   }
-  if (Trimmed_Text(MSF_Decode->cell_text(r, 1)).isEmpty()) Decode_Row_Clear(r);
+  if (Trim_Blanks_Through_Utf8(MSF_Decode->cell_text(r, 1)).isEmpty()) Decode_Row_Clear(r);
   Combo_Decode->hide();
   Text_Decode->hide();
   Text_Decode->clear();

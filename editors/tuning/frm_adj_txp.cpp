@@ -24,6 +24,7 @@
 #include "platform/message_box.h"
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 #include "platform/window_actions.h"
 #include "texts/window_names.h"
 
@@ -93,8 +94,6 @@ constexpr int Limit_Header_Left = 3600, Limit_Header_Width = 2520, Tx_Header_Lef
 // Used when there is no main window to size from: a 1280 x 800 screen's main window.
 constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
 
-QString Trim_Blanks(const QString& text) { return QString::fromStdString(Trimmed(text.toStdString())); }
-
 double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
 
 void Prompt(const Bilingual& text, const Bilingual& title, QWidget* parent) {
@@ -110,7 +109,7 @@ Band_Limit_Box::Band_Limit_Box(QWidget* form, QWidget* parent) : QLineEdit(paren
 void Band_Limit_Box::keyPressEvent(QKeyEvent* event) {
   const bool makes_character =
       event->key() == Qt::Key_Backspace || (!event->text().isEmpty() && event->key() != Qt::Key_Delete);
-  if (makes_character && Trim_Blanks(text()).size() > 3) {
+  if (makes_character && Trim_Blanks_Through_Utf8(text()).size() > 3) {
     event->accept();
     return;
   }

@@ -250,6 +250,16 @@ TEST(LinkPassWord, BoxRuleWritesAtMost17EntriesAndNonLatinNeverMatches) {
   Input_PassWord = {32, 32, 32, 32, 32, 32};
 }
 
+// The box trims through UTF-8: a byte-order mark that the blanks leave in front goes too,
+// so the radio sees the same password with or without it.
+TEST(LinkPassWord, BoxDropsAByteOrderMarkLeftInFront) {
+  Input_PassWord.fill(0);
+  PassWord_Box_Change(QString(u' ') + QChar(0xFEFF) + "123456");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Input_PassWord[i], '1' + i) << i;
+  EXPECT_EQ(Input_PassWord[6], 0);
+  Input_PassWord = {32, 32, 32, 32, 32, 32};
+}
+
 TEST(LinkBlocks, DataStartAndRowEnd) {
   struct Row {
     int head;  // index of the 'X', -1 for none
