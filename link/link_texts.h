@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 struct Bilingual {
   const char* english;
   const char* chinese;  // UTF-8
@@ -13,6 +15,9 @@ struct Bilingual {
 // Box titles: which capitalisation a message takes varies from message to message.
 inline constexpr Bilingual Title_Operate_prompt{"Operate prompt", "操作提示"};
 inline constexpr Bilingual Title_Operate_Prompt{"Operate Prompt", "操作提示"};
+
+// The warning box in the language of the moment.
+void Warning_Box(const Bilingual& text, const Bilingual& title, QWidget* parent = nullptr);
 
 // Port-open failure of the main window (and of the editors that share its wording).
 inline constexpr Bilingual Text_Port_Open_Error{"Communication Port Open Error ！",

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int Key_Enter = 13;
 
+constexpr Bilingual Text_Rx_Over_Range{"Over the range of receive frequency .", "接收频率超出范围 ！"};
+constexpr Bilingual Text_Rx_First{"Please input the receive frequency in advance.", "请先输入接收频率 ！"};
+constexpr Bilingual Text_Tx_Over_Range{"Over the range of transmit frequency .", "发射频率超出范围 ！"};
+constexpr Bilingual Text_Name_Max{"A channel name has at most 8 characters.", "信道名称的字符个数最大为 8 位 ！"};
 
 double Number_Of(const QString& text) { return Leading_Number(text.toStdString()); }
 
@@ -179,7 +183,7 @@ void Chann_Cell_Editor::Text_Enter() {
 
   if (Cur_Col == Col_Rx_Freq) {
     if (out && !empty) {
-      Box("Over the range of receive frequency .", "接收频率超出范围 ！");
+      Warning_Box(Text_Rx_Over_Range, Title_Operate_prompt, box_parent_);
       Set_Text_At(Col_Rx_Freq, Band_A_Reset_Text());
       Text_Edit->setText(Band_A_Reset_Text());
       // Only a row without channel becomes a new one; an existing channel keeps its options
@@ -206,10 +210,10 @@ void Chann_Cell_Editor::Text_Enter() {
 
   if (Cur_Col == Col_Tx_Freq) {
     if (!empty && !Rx_Set(Cur_Row)) {
-      Box("Please input the receive frequency in advance.", "请先输入接收频率 ！");
+      Warning_Box(Text_Rx_First, Title_Operate_prompt, box_parent_);
       Text_Edit->setText({});
     } else if (out && !empty) {
-      Box("Over the range of transmit frequency .", "发射频率超出范围 ！");
+      Warning_Box(Text_Tx_Over_Range, Title_Operate_prompt, box_parent_);
       Set_Text_At(Col_Tx_Freq, Band_A_Reset_Text());
       Set_Text_At(Col_Tx_Tone, QStringLiteral("OFF"));
       Radio_Image[Cur_Row - 1][10] = Radio_Image[Cur_Row - 1][11] = 0xFF;
@@ -253,7 +257,7 @@ void Chann_Cell_Editor::Commit_Rx_Freq() {
   const QString T = Text_Edit->text();
   const int row = Cur_Row - 1;
   if (Out_Of_Band(T) && !Trim_Blanks(T).isEmpty()) {
-    Box("Over the range of receive frequency .", "接收频率超出范围 ！");
+    Warning_Box(Text_Rx_Over_Range, Title_Operate_prompt, box_parent_);
     const QString reset = Band_A_Reset_Text();
     Set_Text_At(Col_Rx_Freq, reset);
     Text_Edit->setText(reset);
@@ -287,12 +291,12 @@ void Chann_Cell_Editor::Commit_Tx_Freq() {
   const bool empty = Trim_Blanks(T).isEmpty();
   Image_Line& record = Radio_Image[Cur_Row - 1];
   if (!empty && !Rx_Set(Cur_Row)) {
-    Box("Please input the receive frequency in advance.", "请先输入接收频率 ！");
+    Warning_Box(Text_Rx_First, Title_Operate_prompt, box_parent_);
     Text_Edit->setText({});
     return;
   }
   if (Out_Of_Band(T) && !empty) {
-    Box("Over the range of transmit frequency .", "发射频率超出范围 ！");
+    Warning_Box(Text_Tx_Over_Range, Title_Operate_prompt, box_parent_);
     const QString reset = Band_A_Reset_Text();
     Set_Text_At(Col_Tx_Freq, reset);
     Text_Edit->setText(reset);
@@ -342,7 +346,7 @@ void Chann_Cell_Editor::Commit_Tone() {
 void Chann_Cell_Editor::Commit_Name() {
   const QString T = Text_Edit->text();
   if (Trim_Blanks(T).size() > 8)
-    Box("A channel name has at most 8 characters.", "信道名称的字符个数最大为 8 位 ！", true);
+    Warning_Box(Text_Name_Max, Title_Operate_Prompt, box_parent_);
   const QString cell = Name_Cell_Text(T, Band_Set(Cur_Row));
   Set_Text_At(Col_Name, cell);
   Name_To_Record(cell, Radio_Image[Cur_Row + 255]);
@@ -382,8 +386,3 @@ void Chann_Cell_Editor::Set_Text_At(int col, const QString& text) { MSF_Chann->s
 bool Chann_Cell_Editor::Band_Set(int row) const { return !Trim_Blanks(MSF_Chann->cell_text(row, Col_Band)).isEmpty(); }
 
 bool Chann_Cell_Editor::Rx_Set(int row) const { return !Trim_Blanks(MSF_Chann->cell_text(row, Col_Rx_Freq)).isEmpty(); }
-
-void Chann_Cell_Editor::Box(const char* english, const char* chinese, bool capital_prompt) const {
-  Warning_Box(Bilingual{english, chinese}.text(), (capital_prompt ? Title_Operate_Prompt : Title_Operate_prompt).text(),
-              box_parent_);
-}

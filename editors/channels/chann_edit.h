@@ -55,7 +55,6 @@ class Chann_Cell_Editor : public QObject {
   void Set_Text_At(int col, const QString& text);
   bool Band_Set(int row) const;
   bool Rx_Set(int row) const;
-  void Box(const char* english, const char* chinese, bool capital_prompt = false) const;
 
   Grid* MSF_Chann;
   Cell_Text_Box* Text_Edit;

@@ -50,10 +50,6 @@ constexpr int Preset_Rows = 16;
 constexpr int Design_Width = 10560, Design_Height = 7560;
 constexpr int Button_Left = 480, Button_Step = 1440, Button_Top = 5760, Button_Width = 855, Button_Height = 495;
 
-void Box(const Bilingual& text, const Bilingual& title, QWidget* parent) {
-  Warning_Box(text.text(), title.text(), parent);
-}
-
 QString Reading_Text(int n) {
   return Lang_Chinese ? QString::fromUtf8("正在读取 %1 数据块").arg(n) : QStringLiteral("Reading %1 Data Block").arg(n);
 }
@@ -214,7 +210,7 @@ void frm_FM::Leave_Freq(int row) {
   if (result.deleted) MSF_Chann->set_cell_text(row, Col_Name, QString());
   Text_Edit->clear();
   FM_Row_To_Image(row, MSF_Chann->cell_text(row, Col_Freq), MSF_Chann->cell_text(row, Col_Name));
-  if (result.out_of_range) Box(Text_Over_Range, Title_Operate_prompt, this);
+  if (result.out_of_range) Warning_Box(Text_Over_Range, Title_Operate_prompt, this);
 }
 
 void frm_FM::Leave_Name(int row) {
@@ -223,7 +219,7 @@ void frm_FM::Leave_Name(int row) {
   MSF_Chann->set_cell_text(row, Col_Name, result.cell);
   Text_Edit->clear();
   FM_Row_To_Image(row, MSF_Chann->cell_text(row, Col_Freq), MSF_Chann->cell_text(row, Col_Name));
-  if (result.too_long) Box(Text_Name_Max, Title_Operate_Prompt, this);
+  if (result.too_long) Warning_Box(Text_Name_Max, Title_Operate_Prompt, this);
 }
 
 // ---- Buttons ----
@@ -235,7 +231,7 @@ void frm_FM::Command_def_Click() {
 
 void frm_FM::Command_Clear_Click() {
   if (Busy()) {
-    Box(Text_Clear_Refused, Title_Operate_prompt, this);
+    Warning_Box(Text_Clear_Refused, Title_Operate_prompt, this);
     return;
   }
   ProgressBar1->setValue(0);
@@ -254,7 +250,7 @@ void frm_FM::Command_Clear_Click() {
 
 void frm_FM::Command_open_Click() {
   if (Busy()) {
-    Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
   Reopen_Window(Window_Name::Form_open_chann);
@@ -262,7 +258,7 @@ void frm_FM::Command_open_Click() {
 
 void frm_FM::Command_save_Click() {
   if (Busy()) {
-    Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
   Reopen_Window(Window_Name::Form_save_chann);
@@ -277,7 +273,7 @@ void frm_FM::Command_close_Click() {
 
 void frm_FM::closeEvent(QCloseEvent* event) {
   // Warned, but not refused: the session ends with the window.
-  if (Busy()) Box(Text_Unload_Busy, Title_Operate_prompt, this);
+  if (Busy()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
   engine_.stop();
   event->accept();
 }
@@ -309,16 +305,16 @@ Link_Callbacks frm_FM::Transfer_Callbacks() {
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setText(Text_Read_Done_Label.text());
-    Box(Text_Read_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Read_Done, Title_Operate_Prompt, this);
   };
   c.write_done = [this] {
     Label_tr_count->setText(Text_Write_Done_Label.text());
-    Box(Text_Write_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Write_Done, Title_Operate_Prompt, this);
   };
   c.failed = [this] {
     ProgressBar1->setValue(0);
     Label_tr_count->setText(Text_Fault_Label.text());
-    Box(Text_Fail_Connect, Title_Operate_prompt, this);
+    Warning_Box(Text_Fail_Connect, Title_Operate_prompt, this);
   };
   return c;
 }

@@ -49,8 +49,6 @@ const Bilingual Label_Write_Done{"Channel Data Writed ！", "信道数据写入�
 constexpr int Design_Width = 15330, Design_Height = 8610;
 constexpr int Button_Left = 960, Button_Step = 1440, Button_Width = 855, Button_Height = 495;
 
-void Prompt(const Bilingual& text, QWidget* parent) { Warning_Box(text.text(), Title_Operate_prompt.text(), parent); }
-
 }  // namespace
 
 frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
@@ -114,7 +112,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   };
   // The progress bar and the label keep what the last attempt showed.
   auto failed = [this] {
-    Prompt(Text_Fail_Connect, this);
+    Warning_Box(Text_Fail_Connect, Title_Operate_prompt, this);
     Write_Status_Panel(2, Text_Fault_Panel.text());
   };
   // The image changes only here, once every reply of the read has come, and only when every
@@ -126,11 +124,11 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
       return;
     }
     Name_Frames_To_Grid(*MSF_Chann);
-    Prompt(Text_Read_Done, this);
+    Warning_Box(Text_Read_Done, Title_Operate_prompt, this);
     Label_tr_count->setText(Label_Read_Done.text());
   };
   link.write_done = [this] {
-    Prompt(Text_Write_Done, this);
+    Warning_Box(Text_Write_Done, Title_Operate_prompt, this);
     Label_tr_count->setText(Label_Write_Done.text());
   };
   link.failed = failed;
@@ -248,7 +246,7 @@ void frm_chann::Command_DEF_Click() {
 
 void frm_chann::Command_Clear_Click() {
   if (Busy()) {
-    Prompt(Text_Clear_Refused, this);
+    Warning_Box(Text_Clear_Refused, Title_Operate_prompt, this);
     return;
   }
   ProgressBar1->setValue(0);
@@ -269,7 +267,7 @@ void frm_chann::Command_Close_Click() {
 
 void frm_chann::Command_open_Click() {
   if (Busy()) {
-    Prompt(Text_Busy, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
   Show_Window(Window_Name::Form_open_chann);
@@ -277,7 +275,7 @@ void frm_chann::Command_open_Click() {
 
 void frm_chann::Command_save_Click() {
   if (Busy()) {
-    Prompt(Text_Busy, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
   Show_Window(Window_Name::Form_save_chann);
@@ -287,7 +285,7 @@ void frm_chann::closeEvent(QCloseEvent* event) {
   // Warned, but not refused: the session ends with the window, before it goes.
   const bool busy = Busy();
   link_->stop();
-  if (busy) Prompt(Text_Unload_Busy, this);
+  if (busy) Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
   event->accept();
 }
 

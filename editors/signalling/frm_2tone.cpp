@@ -64,8 +64,6 @@ void Select_Clamped(Cell_List_Box* list, int k, int last) { list->set_list_index
 
 QString Entry_Caption(int r) { return QString::number(r) + Text_Dec_Entry.text(); }
 
-void Range_Box(QWidget* parent) { Warning_Box(Text_Range.text(), Title_Operate_Prompt_Quote.text(), parent); }
-
 // Decoder columns: 1, 4, 7, 10 tone pair; 2, 5, 8, 11 response; 3, 6, 9, 12 alert.
 enum class Decoder_Field { Pair, Response, Alert };
 Decoder_Field Field_Of(int col) { return static_cast<Decoder_Field>((col - 1) % 3); }
@@ -339,7 +337,7 @@ void frm_2tone::Encode_Commit() {
   const std::string typed = Text_Encode->text().toStdString();
   const double x = Leading_Number(typed);
   if ((x < 300 || x > 3000) && !Trimmed(typed).empty()) {
-    Range_Box(this);
+    Warning_Box(Text_Range, Title_Operate_Prompt_Quote, this);
     Text_Encode->clear();
   }
   Text_Encode->hide();
@@ -412,7 +410,7 @@ void frm_2tone::Tone_Box_Lost_Focus(int t) {
     Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, dec_entry_, t, *v);
   } else {
     if (!Trimmed(text).empty()) {
-      Range_Box(this);
+      Warning_Box(Text_Range, Title_Operate_Prompt_Quote, this);
       box->clear();
       box->setFocus(Qt::OtherFocusReason);
     }

@@ -103,8 +103,6 @@ std::optional<Sig_Table> Read_Sig_File(const QString& path) {
   return data;
 }
 
-void Sig_Box(const Bilingual& text, QWidget* parent) { Warning_Box(text.text(), Title_Operate_Prompt.text(), parent); }
-
 }  // namespace
 
 QString Digit_To_Char(int value) {
@@ -530,14 +528,14 @@ void frm_5tone::Sig_Load_5tone() {
   const std::optional<Sig_Table> data = Read_Sig_File(QString::fromStdString(File_Path));
   const std::optional<Tone5_Region> rows = data ? Sig_Region_Rows(*data, Region_Rows()) : std::nullopt;
   if (!rows) {
-    Sig_Box(Text_Sig_Bad_File, this);
+    Warning_Box(Text_Sig_Bad_File, Title_Operate_Prompt, this);
     return;
   }
   Sig_File_Data = *data;
   for (int r = 0; r < 32; ++r)
     for (int c = 0; c < 16; ++c) Radio_Image[Std_First_Row + r][c] = static_cast<Cell>((*rows)[r][c]);
   Show_5tone();
-  Sig_Box(Text_Sig_Loaded, this);
+  Warning_Box(Text_Sig_Loaded, Title_Operate_Prompt, this);
   transfer_->Clear_Progress();
 }
 
@@ -547,17 +545,17 @@ void frm_5tone::Sig_Save_5tone() {
     // Lines 144..255 come from the file being replaced.
     const std::optional<Sig_Table> existing = Read_Sig_File(path);
     if (!existing) {
-      Sig_Box(Text_Sig_Not_Kept, this);
+      Warning_Box(Text_Sig_Not_Kept, Title_Operate_Prompt, this);
       return;
     }
     Sig_File_Data = *existing;
   }
   Sig_Build_5tone(Sig_View(), Sig_File_Data, Tone5_Work);
   if (!Save_File_Bytes(path, Sig_File_Text(Sig_File_Data))) {
-    Sig_Box(Text_Sig_Not_Saved, this);
+    Warning_Box(Text_Sig_Not_Saved, Title_Operate_Prompt, this);
     return;
   }
-  Sig_Box(Text_Sig_Saved, this);
+  Warning_Box(Text_Sig_Saved, Title_Operate_Prompt, this);
 }
 
 Tone5_View frm_5tone::Sig_View() const {

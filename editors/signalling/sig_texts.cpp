@@ -3,15 +3,7 @@
 #include <QLineEdit>
 
 #include "link/protocol.h"
-#include "platform/message_box.h"
-#include "platform/screen_size.h"
 #include "platform/password_box.h"
-
-void Sig_Prompt(const Bilingual& text, QWidget* parent) {
-  Warning_Box(text.text(), Title_Operate_prompt.text(), parent);
-}
-
-void Sig_Busy_Box(QWidget* parent) { Sig_Prompt(Text_Busy, parent); }
 
 QLineEdit* Make_PassWord_Box(QWidget* parent) {
   auto* box = new QLineEdit(PassWord_Preset(), parent);

@@ -1,6 +1,6 @@
 #pragma once
-// Texts and small pieces the three signalling editors share: button captions, the
-// refusal and warning boxes, the password box.
+// Texts and small pieces the three signalling editors share: button captions, a box
+// title, the password box.
 
 #include <QString>
 
@@ -20,11 +20,6 @@ inline constexpr Bilingual Caption_PassWord{"PassWord", "读写密码"};
 
 // The range and code-length boxes carry a stray double quote in their English title.
 inline constexpr Bilingual Title_Operate_Prompt_Quote{"Operate Prompt\"", "操作提示"};
-
-// A warning box titled "Operate prompt" / "操作提示".
-void Sig_Prompt(const Bilingual& text, QWidget* parent);
-// The busy refusal of the Default, Open, Save and Close buttons.
-void Sig_Busy_Box(QWidget* parent);
 
 // The masked read/write password box with its six-digit preset; only an edit fills
 // Input_PassWord.

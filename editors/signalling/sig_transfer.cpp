@@ -144,7 +144,7 @@ void Connect_Sig_Buttons(QWidget* window, Sig_Transfer& transfer, const Sig_Foot
   Sig_Transfer* run = &transfer;
   const auto refused = [window, run] {
     if (!run->Busy()) return false;
-    Sig_Busy_Box(window);
+    Warning_Box(Text_Busy, Title_Operate_prompt, window);
     return true;
   };
   QObject::connect(foot.read, &QPushButton::clicked, window, [run] { run->Command_read_Click(); });

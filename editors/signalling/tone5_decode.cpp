@@ -36,10 +36,6 @@ constexpr Bilingual Text_Code_Length{"Encode Digit is 5 Bits.", "编码位数为
 constexpr Bilingual Text_Decode_Length{"Decode Digit is 5 Bits.", "解码位数为 5 位 ！"};
 constexpr Bilingual Text_Code_Character{"Group Digits only by 0 to 9 and A to F.", "码组字符只能是 0 - 9 或 A - F  ！"};
 
-void Code_Box(const Bilingual& text, QWidget* parent) {
-  Warning_Box(text.text(), Title_Operate_Prompt_Quote.text(), parent);
-}
-
 bool Code_Character(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); }
 
 }  // namespace
@@ -175,7 +171,7 @@ void Tone5_Decode_Page::Leave_Cell() {
   if (Text_Decode->isVisible()) {
     const int length = int(Trim_Blanks_Through_Utf8(Text_Decode->text()).size());
     if (length != 0 && length != 5) {
-      Code_Box(Text_Code_Length, this);
+      Warning_Box(Text_Code_Length, Title_Operate_Prompt_Quote, this);
       Text_Decode->setFocus(Qt::OtherFocusReason);
       return;
     }
@@ -191,11 +187,11 @@ void Tone5_Decode_Page::Leave_Cell() {
 void Tone5_Decode_Page::Text_Decode_Change() {
   const QString text = Text_Decode->text();
   if (text.size() >= 6) {
-    Code_Box(Text_Decode_Length, this);
+    Warning_Box(Text_Decode_Length, Title_Operate_Prompt_Quote, this);
     return;
   }
   for (QChar c : text)
-    if (!Code_Character(c)) Code_Box(Text_Code_Character, this);
+    if (!Code_Character(c)) Warning_Box(Text_Code_Character, Title_Operate_Prompt_Quote, this);
 }
 
 void Tone5_Decode_Page::Double_Click() {

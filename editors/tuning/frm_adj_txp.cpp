@@ -96,10 +96,6 @@ constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
 
 double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
 
-void Prompt(const Bilingual& text, const Bilingual& title, QWidget* parent) {
-  Warning_Box(text.text(), title.text(), parent);
-}
-
 }  // namespace
 
 // ---- Band-limit box ----
@@ -168,11 +164,11 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setText(Label_Read_Done.text());
-    Prompt(Text_Read_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Read_Done, Title_Operate_Prompt, this);
   };
   link.write_done = [this] {
     const QPointer<frm_Adj_Txp> alive(this);
-    Prompt(Text_Write_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Write_Done, Title_Operate_Prompt, this);
     if (alive) Label_tr_count->setText(Label_Write_Done.text());
   };
   // Only the main window's status bar tells; the bar and the label keep what they showed.
@@ -403,7 +399,7 @@ void frm_Adj_Txp::Refuse_Limit(int band, bool upper, const Bilingual& message) {
   // The focus moves while the box runs and when it comes back: no other box is left then.
   const QPointer<frm_Adj_Txp> alive(this);
   refusing_ = true;
-  Prompt(message, Title_Operate_Prompt, this);
+  Warning_Box(message, Title_Operate_Prompt, this);
   if (!alive) return;
   Band_Limit_Box* box = upper ? Text_Freq_H[band] : Text_Freq_L[band];
   const int reset = upper ? Freq_Max[band] : Freq_Min[band];
@@ -445,7 +441,7 @@ void frm_Adj_Txp::Started() {
 
 void frm_Adj_Txp::Command_def_Click() {
   if (Busy()) {
-    Prompt(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
   ProgressBar1->hide();
@@ -458,7 +454,7 @@ void frm_Adj_Txp::Command_def_Click() {
 
 void frm_Adj_Txp::Command_close_Click() {
   if (Busy()) {
-    Prompt(Text_Unload_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
     return;
   }
   link_->stop();
@@ -469,7 +465,7 @@ void frm_Adj_Txp::Command_close_Click() {
 
 void frm_Adj_Txp::Command_open_Click() {
   if (Busy()) {
-    Prompt(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
   Show_Window(Window_Name::Form_open_adj);
@@ -477,7 +473,7 @@ void frm_Adj_Txp::Command_open_Click() {
 
 void frm_Adj_Txp::Command_save_Click() {
   if (Busy()) {
-    Prompt(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt, this);
     return;
   }
   Show_Window(Window_Name::Form_save_adj);
@@ -508,13 +504,13 @@ void frm_Adj_Txp::Timer4_Timer() {
 
 void frm_Adj_Txp::Adj_File_Load() {
   if (!Adj_File_Read(QString::fromStdString(File_Path), Adj_Data)) {
-    Prompt(Text_File_Not_Loaded, Title_Operate_Prompt, this);
+    Warning_Box(Text_File_Not_Loaded, Title_Operate_Prompt, this);
     return;
   }
   const QPointer<frm_Adj_Txp> alive(this);
   Adj_Show();
   if (!alive) return;
-  Prompt(Text_File_Loaded, Title_Operate_Prompt, this);
+  Warning_Box(Text_File_Loaded, Title_Operate_Prompt, this);
   if (!alive) return;
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
@@ -523,8 +519,8 @@ void frm_Adj_Txp::Adj_File_Load() {
 
 void frm_Adj_Txp::Adj_File_Save() {
   if (!Adj_File_Write(QString::fromStdString(File_Path), Adj_Data)) {
-    Prompt(Text_File_Not_Saved, Title_Operate_Prompt, this);
+    Warning_Box(Text_File_Not_Saved, Title_Operate_Prompt, this);
     return;
   }
-  Prompt(Text_File_Saved, Title_Operate_Prompt, this);
+  Warning_Box(Text_File_Saved, Title_Operate_Prompt, this);
 }
