@@ -66,7 +66,7 @@ bool Link_Engine::open_port(bool silent) {
 
 Link_Engine::Start_Result Link_Engine::press(Link_Direction direction) {
   if (busy()) {
-    Warning_Box(Text_Busy.text(), Title_Operate_prompt.text(), box_parent_);
+    Warning_Box(Text_Busy.text(), Title_Operate_prompt_lower_p.text(), box_parent_);
     return Start_Result::Busy;
   }
   const int restarts =
@@ -104,7 +104,7 @@ void Link_Engine::hold_sender(bool hold) {
 
 bool Link_Engine::close_request() {
   if (busy()) {
-    Warning_Box(Text_Close_Refused.text(), Title_Operate_prompt.text(), box_parent_);
+    Warning_Box(Text_Close_Refused.text(), Title_Operate_prompt_lower_p.text(), box_parent_);
     return false;
   }
   stop();

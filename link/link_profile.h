@@ -64,9 +64,9 @@ struct Link_Profile {
 
   bool discard_output_at_open = false;
   Bilingual port_open_text = Text_Port_Open_Error;
-  Bilingual port_open_title = Title_Operate_Prompt;
+  Bilingual port_open_title = Title_Operate_Prompt_Capital_P;
   Bilingual password_refused_text = Text_PassWord_Error;
-  Bilingual password_refused_title = Title_Operate_Prompt;
+  Bilingual password_refused_title = Title_Operate_Prompt_Capital_P;
 };
 
 inline constexpr Bilingual Text_Old_PassWord_Error{"Old PassWord Error, Writeing Stop",
@@ -97,7 +97,7 @@ inline constexpr Link_Profile Profile_Form_Comm_Read = [] {
   p.password_ack = Ack_Form::Leads_Next_Frame;
   p.first_read_block = 1;
   p.port_open_text = Text_Port_Setting_Error;
-  p.port_open_title = Title_Operate_prompt;
+  p.port_open_title = Title_Operate_prompt_lower_p;
   return p;
 }();
 
@@ -110,7 +110,7 @@ inline constexpr Link_Profile Profile_Form_Comm_Write = [] {
   p.ident_pause_ms = Short_Pause_Ms;
   p.discard_output_at_open = true;
   p.port_open_text = Text_Port_Setting_Error;
-  p.port_open_title = Title_Operate_prompt;
+  p.port_open_title = Title_Operate_prompt_lower_p;
   return p;
 }();
 
@@ -128,7 +128,7 @@ inline constexpr Link_Profile Profile_Form_Write_PassWord = [] {
   p.block_phase = Block_Phase::PassWord_Change;
   p.discard_output_at_open = true;
   p.port_open_text = Text_Port_Setting_Error;
-  p.port_open_title = Title_Operate_prompt;
+  p.port_open_title = Title_Operate_prompt_lower_p;
   p.password_refused_text = Text_Old_PassWord_Error;
   return p;
 }();
@@ -142,7 +142,7 @@ inline constexpr Link_Profile Profile_frm_chann = [] {
   p.block_phase = Block_Phase::Channel_Interleave;
   p.first_read_block = 1;
   p.port_open_text = Text_Port_Setting_Error;
-  p.port_open_title = Title_Operate_prompt;
+  p.port_open_title = Title_Operate_prompt_lower_p;
   return p;
 }();
 
@@ -150,7 +150,7 @@ inline constexpr Link_Profile Profile_frm_chann = [] {
 inline constexpr Link_Profile Profile_frm_FM = [] {
   Link_Profile p;
   p.port_open_text = Text_Port_Setting_Error;
-  p.port_open_title = Title_Operate_prompt;
+  p.port_open_title = Title_Operate_prompt_lower_p;
   return p;
 }();
 

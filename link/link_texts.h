@@ -12,9 +12,10 @@ struct Bilingual {
   QString text() const;  // by Lang_Chinese
 };
 
-// Box titles: which capitalisation a message takes varies from message to message.
-inline constexpr Bilingual Title_Operate_prompt{"Operate prompt", "操作提示"};
-inline constexpr Bilingual Title_Operate_Prompt{"Operate Prompt", "操作提示"};
+// Box titles: which capitalisation a message takes varies from message to message, so
+// the names say it.
+inline constexpr Bilingual Title_Operate_prompt_lower_p{"Operate prompt", "操作提示"};
+inline constexpr Bilingual Title_Operate_Prompt_Capital_P{"Operate Prompt", "操作提示"};
 
 // The warning box in the language of the moment.
 void Warning_Box(const Bilingual& text, const Bilingual& title, QWidget* parent = nullptr);

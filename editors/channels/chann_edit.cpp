@@ -183,7 +183,7 @@ void Chann_Cell_Editor::Text_Enter() {
 
   if (Cur_Col == Col_Rx_Freq) {
     if (out && !empty) {
-      Warning_Box(Text_Rx_Over_Range, Title_Operate_prompt, box_parent_);
+      Warning_Box(Text_Rx_Over_Range, Title_Operate_prompt_lower_p, box_parent_);
       Set_Text_At(Col_Rx_Freq, Band_A_Reset_Text());
       Text_Edit->setText(Band_A_Reset_Text());
       // Only a row without channel becomes a new one; an existing channel keeps its options
@@ -210,10 +210,10 @@ void Chann_Cell_Editor::Text_Enter() {
 
   if (Cur_Col == Col_Tx_Freq) {
     if (!empty && !Rx_Set(Cur_Row)) {
-      Warning_Box(Text_Rx_First, Title_Operate_prompt, box_parent_);
+      Warning_Box(Text_Rx_First, Title_Operate_prompt_lower_p, box_parent_);
       Text_Edit->setText({});
     } else if (out && !empty) {
-      Warning_Box(Text_Tx_Over_Range, Title_Operate_prompt, box_parent_);
+      Warning_Box(Text_Tx_Over_Range, Title_Operate_prompt_lower_p, box_parent_);
       Set_Text_At(Col_Tx_Freq, Band_A_Reset_Text());
       Set_Text_At(Col_Tx_Tone, QStringLiteral("OFF"));
       Radio_Image[Cur_Row - 1][10] = Radio_Image[Cur_Row - 1][11] = 0xFF;
@@ -257,7 +257,7 @@ void Chann_Cell_Editor::Commit_Rx_Freq() {
   const QString T = Text_Edit->text();
   const int row = Cur_Row - 1;
   if (Out_Of_Band(T) && !Trim_Blanks(T).isEmpty()) {
-    Warning_Box(Text_Rx_Over_Range, Title_Operate_prompt, box_parent_);
+    Warning_Box(Text_Rx_Over_Range, Title_Operate_prompt_lower_p, box_parent_);
     const QString reset = Band_A_Reset_Text();
     Set_Text_At(Col_Rx_Freq, reset);
     Text_Edit->setText(reset);
@@ -291,12 +291,12 @@ void Chann_Cell_Editor::Commit_Tx_Freq() {
   const bool empty = Trim_Blanks(T).isEmpty();
   Image_Line& record = Radio_Image[Cur_Row - 1];
   if (!empty && !Rx_Set(Cur_Row)) {
-    Warning_Box(Text_Rx_First, Title_Operate_prompt, box_parent_);
+    Warning_Box(Text_Rx_First, Title_Operate_prompt_lower_p, box_parent_);
     Text_Edit->setText({});
     return;
   }
   if (Out_Of_Band(T) && !empty) {
-    Warning_Box(Text_Tx_Over_Range, Title_Operate_prompt, box_parent_);
+    Warning_Box(Text_Tx_Over_Range, Title_Operate_prompt_lower_p, box_parent_);
     const QString reset = Band_A_Reset_Text();
     Set_Text_At(Col_Tx_Freq, reset);
     Text_Edit->setText(reset);
@@ -346,7 +346,7 @@ void Chann_Cell_Editor::Commit_Tone() {
 void Chann_Cell_Editor::Commit_Name() {
   const QString T = Text_Edit->text();
   if (Trim_Blanks(T).size() > 8)
-    Warning_Box(Text_Name_Max, Title_Operate_Prompt, box_parent_);
+    Warning_Box(Text_Name_Max, Title_Operate_Prompt_Capital_P, box_parent_);
   const QString cell = Name_Cell_Text(T, Band_Set(Cur_Row));
   Set_Text_At(Col_Name, cell);
   Name_To_Record(cell, Radio_Image[Cur_Row + 255]);

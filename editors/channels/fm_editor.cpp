@@ -210,7 +210,7 @@ void frm_FM::Leave_Freq(int row) {
   if (result.deleted) MSF_Chann->set_cell_text(row, Col_Name, QString());
   Text_Edit->clear();
   FM_Row_To_Image(row, MSF_Chann->cell_text(row, Col_Freq), MSF_Chann->cell_text(row, Col_Name));
-  if (result.out_of_range) Warning_Box(Text_Over_Range, Title_Operate_prompt, this);
+  if (result.out_of_range) Warning_Box(Text_Over_Range, Title_Operate_prompt_lower_p, this);
 }
 
 void frm_FM::Leave_Name(int row) {
@@ -219,7 +219,7 @@ void frm_FM::Leave_Name(int row) {
   MSF_Chann->set_cell_text(row, Col_Name, result.cell);
   Text_Edit->clear();
   FM_Row_To_Image(row, MSF_Chann->cell_text(row, Col_Freq), MSF_Chann->cell_text(row, Col_Name));
-  if (result.too_long) Warning_Box(Text_Name_Max, Title_Operate_Prompt, this);
+  if (result.too_long) Warning_Box(Text_Name_Max, Title_Operate_Prompt_Capital_P, this);
 }
 
 // ---- Buttons ----
@@ -231,7 +231,7 @@ void frm_FM::Command_def_Click() {
 
 void frm_FM::Command_Clear_Click() {
   if (Busy()) {
-    Warning_Box(Text_Clear_Refused, Title_Operate_prompt, this);
+    Warning_Box(Text_Clear_Refused, Title_Operate_prompt_lower_p, this);
     return;
   }
   ProgressBar1->setValue(0);
@@ -250,7 +250,7 @@ void frm_FM::Command_Clear_Click() {
 
 void frm_FM::Command_open_Click() {
   if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Reopen_Window(Window_Name::Form_open_chann);
@@ -258,7 +258,7 @@ void frm_FM::Command_open_Click() {
 
 void frm_FM::Command_save_Click() {
   if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Reopen_Window(Window_Name::Form_save_chann);
@@ -273,7 +273,7 @@ void frm_FM::Command_close_Click() {
 
 void frm_FM::closeEvent(QCloseEvent* event) {
   // Warned, but not refused: the session ends with the window.
-  if (Busy()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
+  if (Busy()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
   engine_.stop();
   event->accept();
 }
@@ -305,16 +305,16 @@ Link_Callbacks frm_FM::Transfer_Callbacks() {
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setText(Text_Read_Done_Label.text());
-    Warning_Box(Text_Read_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, this);
   };
   c.write_done = [this] {
     Label_tr_count->setText(Text_Write_Done_Label.text());
-    Warning_Box(Text_Write_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Write_Done, Title_Operate_Prompt_Capital_P, this);
   };
   c.failed = [this] {
     ProgressBar1->setValue(0);
     Label_tr_count->setText(Text_Fault_Label.text());
-    Warning_Box(Text_Fail_Connect, Title_Operate_prompt, this);
+    Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, this);
   };
   return c;
 }

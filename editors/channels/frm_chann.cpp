@@ -112,7 +112,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   };
   // The progress bar and the label keep what the last attempt showed.
   auto failed = [this] {
-    Warning_Box(Text_Fail_Connect, Title_Operate_prompt, this);
+    Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, this);
     Write_Status_Panel(2, Text_Fault_Panel.text());
   };
   // The image changes only here, once every reply of the read has come, and only when every
@@ -124,11 +124,11 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
       return;
     }
     Name_Frames_To_Grid(*MSF_Chann);
-    Warning_Box(Text_Read_Done, Title_Operate_prompt, this);
+    Warning_Box(Text_Read_Done, Title_Operate_prompt_lower_p, this);
     Label_tr_count->setText(Label_Read_Done.text());
   };
   link.write_done = [this] {
-    Warning_Box(Text_Write_Done, Title_Operate_prompt, this);
+    Warning_Box(Text_Write_Done, Title_Operate_prompt_lower_p, this);
     Label_tr_count->setText(Label_Write_Done.text());
   };
   link.failed = failed;
@@ -246,7 +246,7 @@ void frm_chann::Command_DEF_Click() {
 
 void frm_chann::Command_Clear_Click() {
   if (Busy()) {
-    Warning_Box(Text_Clear_Refused, Title_Operate_prompt, this);
+    Warning_Box(Text_Clear_Refused, Title_Operate_prompt_lower_p, this);
     return;
   }
   ProgressBar1->setValue(0);
@@ -267,7 +267,7 @@ void frm_chann::Command_Close_Click() {
 
 void frm_chann::Command_open_Click() {
   if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Show_Window(Window_Name::Form_open_chann);
@@ -275,7 +275,7 @@ void frm_chann::Command_open_Click() {
 
 void frm_chann::Command_save_Click() {
   if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Show_Window(Window_Name::Form_save_chann);
@@ -285,7 +285,7 @@ void frm_chann::closeEvent(QCloseEvent* event) {
   // Warned, but not refused: the session ends with the window, before it goes.
   const bool busy = Busy();
   link_->stop();
-  if (busy) Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
+  if (busy) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
   event->accept();
 }
 

@@ -349,10 +349,10 @@ void frm_option::Text_ANI_LostFocus() {
       case Ani_Verdict::Passed:
         return false;
       case Ani_Verdict::Bad_Length:
-        Warning_Box(Text_Ani_Length, Title_Operate_Prompt, this);
+        Warning_Box(Text_Ani_Length, Title_Operate_Prompt_Capital_P, this);
         break;
       case Ani_Verdict::Bad_Range:
-        Warning_Box(Text_Ani_Range, Title_Operate_Prompt, this);
+        Warning_Box(Text_Ani_Range, Title_Operate_Prompt_Capital_P, this);
         break;
     }
     return true;
@@ -373,7 +373,7 @@ int frm_option::Pon_KeyPress(Option_Text_Box* box, int key) const {
 
 void frm_option::Command_def_Click() {
   if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   ProgressBar1->hide();
@@ -386,7 +386,7 @@ void frm_option::Command_def_Click() {
 
 void frm_option::Command_open_Click() {
   if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Show_Window(Window_Name::Form_open_chann);
@@ -394,7 +394,7 @@ void frm_option::Command_open_Click() {
 
 void frm_option::Command_save_Click() {
   if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Reopen_Window(Window_Name::Form_save_chann);
@@ -402,7 +402,7 @@ void frm_option::Command_save_Click() {
 
 void frm_option::Command_close_Click() {
   if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   engine_.close_port();
@@ -414,7 +414,7 @@ void frm_option::Command_close_Click() {
 
 void frm_option::closeEvent(QCloseEvent* event) {
   // Warned, not refused: the session ends with the window.
-  if (Busy_Read() || Busy_Write()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
+  if (Busy_Read() || Busy_Write()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
   closing_ = true;
   Frame_A->Window_Closing();
   Frame_B->Window_Closing();
@@ -459,7 +459,7 @@ void frm_option::Transfer_Callbacks() {
   };
   // The bar and the label fall back; the image keeps what it held.
   auto failed = [this] {
-    Warning_Box(Text_Fail_Connect, Title_Operate_prompt, this);
+    Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, this);
     ProgressBar1->setValue(0);
     Label_tr_count->setText(Text_Fault_Label.text());
   };
@@ -471,10 +471,10 @@ void frm_option::Transfer_Callbacks() {
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setText(Text_Read_Label.text());
-    Warning_Box(Text_Read_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, this);
   };
   callbacks.write_done = [this] {
-    Warning_Box(Text_Write_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Write_Done, Title_Operate_Prompt_Capital_P, this);
     Label_tr_count->setText(Text_Write_Label.text());
   };
   callbacks.failed = failed;

@@ -528,14 +528,14 @@ void frm_5tone::Sig_Load_5tone() {
   const std::optional<Sig_Table> data = Read_Sig_File(QString::fromStdString(File_Path));
   const std::optional<Tone5_Region> rows = data ? Sig_Region_Rows(*data, Region_Rows()) : std::nullopt;
   if (!rows) {
-    Warning_Box(Text_Sig_Bad_File, Title_Operate_Prompt, this);
+    Warning_Box(Text_Sig_Bad_File, Title_Operate_Prompt_Capital_P, this);
     return;
   }
   Sig_File_Data = *data;
   for (int r = 0; r < 32; ++r)
     for (int c = 0; c < 16; ++c) Radio_Image[Std_First_Row + r][c] = static_cast<Cell>((*rows)[r][c]);
   Show_5tone();
-  Warning_Box(Text_Sig_Loaded, Title_Operate_Prompt, this);
+  Warning_Box(Text_Sig_Loaded, Title_Operate_Prompt_Capital_P, this);
   transfer_->Clear_Progress();
 }
 
@@ -545,17 +545,17 @@ void frm_5tone::Sig_Save_5tone() {
     // Lines 144..255 come from the file being replaced.
     const std::optional<Sig_Table> existing = Read_Sig_File(path);
     if (!existing) {
-      Warning_Box(Text_Sig_Not_Kept, Title_Operate_Prompt, this);
+      Warning_Box(Text_Sig_Not_Kept, Title_Operate_Prompt_Capital_P, this);
       return;
     }
     Sig_File_Data = *existing;
   }
   Sig_Build_5tone(Sig_View(), Sig_File_Data, Tone5_Work);
   if (!Save_File_Bytes(path, Sig_File_Text(Sig_File_Data))) {
-    Warning_Box(Text_Sig_Not_Saved, Title_Operate_Prompt, this);
+    Warning_Box(Text_Sig_Not_Saved, Title_Operate_Prompt_Capital_P, this);
     return;
   }
-  Warning_Box(Text_Sig_Saved, Title_Operate_Prompt, this);
+  Warning_Box(Text_Sig_Saved, Title_Operate_Prompt_Capital_P, this);
 }
 
 Tone5_View frm_5tone::Sig_View() const {

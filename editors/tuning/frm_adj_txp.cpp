@@ -164,11 +164,11 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setText(Label_Read_Done.text());
-    Warning_Box(Text_Read_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, this);
   };
   link.write_done = [this] {
     const QPointer<frm_Adj_Txp> alive(this);
-    Warning_Box(Text_Write_Done, Title_Operate_Prompt, this);
+    Warning_Box(Text_Write_Done, Title_Operate_Prompt_Capital_P, this);
     if (alive) Label_tr_count->setText(Label_Write_Done.text());
   };
   // Only the main window's status bar tells; the bar and the label keep what they showed.
@@ -399,7 +399,7 @@ void frm_Adj_Txp::Refuse_Limit(int band, bool upper, const Bilingual& message) {
   // The focus moves while the box runs and when it comes back: no other box is left then.
   const QPointer<frm_Adj_Txp> alive(this);
   refusing_ = true;
-  Warning_Box(message, Title_Operate_Prompt, this);
+  Warning_Box(message, Title_Operate_Prompt_Capital_P, this);
   if (!alive) return;
   Band_Limit_Box* box = upper ? Text_Freq_H[band] : Text_Freq_L[band];
   const int reset = upper ? Freq_Max[band] : Freq_Min[band];
@@ -441,7 +441,7 @@ void frm_Adj_Txp::Started() {
 
 void frm_Adj_Txp::Command_def_Click() {
   if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   ProgressBar1->hide();
@@ -454,7 +454,7 @@ void frm_Adj_Txp::Command_def_Click() {
 
 void frm_Adj_Txp::Command_close_Click() {
   if (Busy()) {
-    Warning_Box(Text_Unload_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   link_->stop();
@@ -465,7 +465,7 @@ void frm_Adj_Txp::Command_close_Click() {
 
 void frm_Adj_Txp::Command_open_Click() {
   if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Show_Window(Window_Name::Form_open_adj);
@@ -473,7 +473,7 @@ void frm_Adj_Txp::Command_open_Click() {
 
 void frm_Adj_Txp::Command_save_Click() {
   if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt, this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   Show_Window(Window_Name::Form_save_adj);
@@ -504,13 +504,13 @@ void frm_Adj_Txp::Timer4_Timer() {
 
 void frm_Adj_Txp::Adj_File_Load() {
   if (!Adj_File_Read(QString::fromStdString(File_Path), Adj_Data)) {
-    Warning_Box(Text_File_Not_Loaded, Title_Operate_Prompt, this);
+    Warning_Box(Text_File_Not_Loaded, Title_Operate_Prompt_Capital_P, this);
     return;
   }
   const QPointer<frm_Adj_Txp> alive(this);
   Adj_Show();
   if (!alive) return;
-  Warning_Box(Text_File_Loaded, Title_Operate_Prompt, this);
+  Warning_Box(Text_File_Loaded, Title_Operate_Prompt_Capital_P, this);
   if (!alive) return;
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
@@ -519,8 +519,8 @@ void frm_Adj_Txp::Adj_File_Load() {
 
 void frm_Adj_Txp::Adj_File_Save() {
   if (!Adj_File_Write(QString::fromStdString(File_Path), Adj_Data)) {
-    Warning_Box(Text_File_Not_Saved, Title_Operate_Prompt, this);
+    Warning_Box(Text_File_Not_Saved, Title_Operate_Prompt_Capital_P, this);
     return;
   }
-  Warning_Box(Text_File_Saved, Title_Operate_Prompt, this);
+  Warning_Box(Text_File_Saved, Title_Operate_Prompt_Capital_P, this);
 }
