@@ -60,8 +60,6 @@ const char* const Pair_Texts[] = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
 
 int Byte(int row, int col) { return Radio_Image[row][col]; }
 
-void Select_Clamped(Cell_List_Box* list, int k, int last) { list->set_list_index(k > last ? last : k); }
-
 QString Entry_Caption(int r) { return QString::number(r) + Text_Dec_Entry.text(); }
 
 // Decoder columns: 1, 4, 7, 10 tone pair; 2, 5, 8, 11 response; 3, 6, 9, 12 alert.
@@ -285,9 +283,9 @@ void frm_2tone::Show_2tone() {
     MSF_Encode->set_cell_text(k, 1, Tone2_Encode_Text(Byte(row, 0), Byte(row, 1)));
     MSF_Encode->set_cell_text(k, 2, Tone2_Encode_Text(Byte(row, 8), Byte(row, 9)));
   }
-  Select_Clamped(Combo_enc_ys1, Byte(Tone2_Time_Row, 0), Timing_Last);
-  Select_Clamped(Combo_enc_ys2, Byte(Tone2_Time_Row, 1), Timing_Last);
-  Select_Clamped(Combo_enc_ys3, Byte(Tone2_Time_Row, 2), Timing_Last);
+  Select_Clamped_To_Last(Combo_enc_ys1, Byte(Tone2_Time_Row, 0), Timing_Last);
+  Select_Clamped_To_Last(Combo_enc_ys2, Byte(Tone2_Time_Row, 1), Timing_Last);
+  Select_Clamped_To_Last(Combo_enc_ys3, Byte(Tone2_Time_Row, 2), Timing_Last);
   for (int k = 1; k <= Entries; ++k) {
     const int row = Tone2_Decode_Row(k - 1);
     for (int d = 0; d < 4; ++d) {
@@ -297,7 +295,7 @@ void frm_2tone::Show_2tone() {
     }
   }
   Edata_Load(dec_entry_);
-  Select_Clamped(Combo_Dec_Res_Time, Byte(Tone2_Reset_Row, 0), Reset_Last);
+  Select_Clamped_To_Last(Combo_Dec_Res_Time, Byte(Tone2_Reset_Row, 0), Reset_Last);
 }
 
 void frm_2tone::Edata_Load(int entry) {

@@ -92,12 +92,6 @@ bool Code_Key(int code) {
          code == '*' || code == '#' || code == 13;
 }
 
-// Selects entry k, or the last entry for an index past the list; the pick stores it.
-void Select_Clamped(Cell_List_Box* list, int k) {
-  if (k > list->list_count() - 1) k = list->list_count() - 1;
-  list->set_list_index(k);
-}
-
 void Set_Bit(int row, int col, int mask, bool on) {
   Radio_Image[row][col] = static_cast<Cell>(on ? (Byte(row, col) | mask) : (Byte(row, col) & (255 - mask)));
 }
@@ -336,8 +330,8 @@ void frm_dtmf::Connect_Handlers() {
 
 void frm_dtmf::Show_dtmf() {
   for (int i = 0; i < 15; ++i) Text_tx_Encode[i]->setText(Code_Row_Text(Dtmf_Send_Row(i)));
-  Select_Clamped(Combo_Enc_ys1, Byte(Time_Row, 0));
-  Select_Clamped(Combo_Enc_ys2, Byte(Time_Row, 1));
+  Select_Clamped_To_List(Combo_Enc_ys1, Byte(Time_Row, 0));
+  Select_Clamped_To_List(Combo_Enc_ys2, Byte(Time_Row, 1));
   for (const Code_Box& code : code_boxes_)
     if (code.row >= 16 * Dec_Page) code.box->setText(Code_Row_Text(code.row));
   Check_Ctrl_En->setChecked(Byte(Setting_Row, 0) != 0);
@@ -355,8 +349,8 @@ void frm_dtmf::Show_dtmf() {
   // Shown without picking an entry, so nothing is stored.
   Combo_Dec_qh->set_text(QString::fromStdString(Dtmf_To_Char(Byte(Setting_Row, 4))));
   Combo_Dec_Space_Code->set_text(QString::fromStdString(Dtmf_To_Char(Byte(Setting_Row, 5))));
-  Select_Clamped(Combo_Dec_Proc_Ys, Byte(Setting_Row, 6));
-  Select_Clamped(Combo_Dec_Res_Time, Byte(Setting_Row, 7));
+  Select_Clamped_To_List(Combo_Dec_Proc_Ys, Byte(Setting_Row, 6));
+  Select_Clamped_To_List(Combo_Dec_Res_Time, Byte(Setting_Row, 7));
   Enable_Ids(Check_Ctrl_En->isChecked());
 }
 

@@ -19,6 +19,13 @@ Cell_List_Box* Make_Pick_List(QWidget* parent) {
   return list;
 }
 
+void Select_Clamped_To_Last(Cell_List_Box* list, int k, int last) { list->set_list_index(k > last ? last : k); }
+
+void Select_Clamped_To_List(Cell_List_Box* list, int k) {
+  if (k > list->list_count() - 1) k = list->list_count() - 1;
+  list->set_list_index(k);
+}
+
 namespace {
 
 class Double_Click_Filter : public QObject {

@@ -25,5 +25,10 @@ class Sig_Text_Box : public Cell_Text_Box {
 // set_list_index().
 Cell_List_Box* Make_Pick_List(QWidget* parent);
 
+// Picks entry k, or entry last for an index past it.
+void Select_Clamped_To_Last(Cell_List_Box* list, int k, int last);
+// Picks entry k, or the list's last entry for an index past the list.
+void Select_Clamped_To_List(Cell_List_Box* list, int k);
+
 // The grid's double-click, with the grid's current cell already moved to the clicked one.
 void On_Grid_Double_Click(Grid* grid, std::function<void()> handler);
