@@ -198,13 +198,7 @@ void frm_2tone::Set_Texts() {
   Label_D_Tone->setText(Text_Label_D_Tone.text());
   Label_Reset->setText(Text_Label_Reset.text());
   Frame_Dec_xx->setTitle(" " + Entry_Caption(1));
-  Command_read->setText(Caption_Read.text());
-  Command_write->setText(Caption_Write.text());
-  Command_def->setText(Caption_Default.text());
-  Command_save->setText(Caption_Save.text());
-  Command_open->setText(Caption_Open.text());
-  Command_close->setText(Caption_Close.text());
-  Label_PassWord->setText(Caption_PassWord.text());
+  Set_Sig_Foot_Texts(Foot());
   MSF_Encode->set_format_string(Format_Encode.text());
   MSF_Decode->set_format_string(Format_Decode.text());
   // The response columns must take the longest response name.

@@ -256,13 +256,7 @@ void frm_5tone::Set_Texts() {
     Check_Decode_Disp[i]->setText(Text_Check_Frame[i].text());
   }
   Label_Reset_time->setText(Text_Label_Reset_time.text());
-  Command_read->setText(Caption_Read.text());
-  Command_write->setText(Caption_Write.text());
-  Command_def->setText(Caption_Default.text());
-  Command_save->setText(Caption_Save.text());
-  Command_open->setText(Caption_Open.text());
-  Command_close->setText(Caption_Close.text());
-  Label_PassWord->setText(Caption_PassWord.text());
+  Set_Sig_Foot_Texts(Foot());
   Frame_decode->Set_Texts();
   MSF_Chann->set_format_string(Format_Std.text());
   MSF_Encode->set_format_string(Format_Encode.text());

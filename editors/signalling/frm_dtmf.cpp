@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "editors/signalling/sig_controls.h"
-#include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
 #include "image/char_codes.h"
 #include "image/shared_tables.h"
@@ -242,10 +241,7 @@ void frm_dtmf::Set_Texts() {
       {Frame_Encode, &Text_Frame_Encode},     {Label_encode_xh, &Text_Label_encode_xh},
       {Label_tx_encode, &Text_Label_tx_encode}, {Label_dtmf_ontime, &Text_Label_dtmf_ontime},
       {Label_dtmf_offtime, &Text_Label_dtmf_offtime}, {Label_Group_code, &Text_Label_Group_code},
-      {Command_read, &Caption_Read},           {Command_write, &Caption_Write},
-      {Command_def, &Caption_Default},        {Command_Save, &Caption_Save},
-      {Command_Open, &Caption_Open},          {Command_close, &Caption_Close},
-      {Label_PassWord, &Caption_PassWord},    {Frame_State, &Text_Frame_State},
+      {Frame_State, &Text_Frame_State},
       {Check_RX, &Text_Check_RX},             {Check_TX, &Text_Check_TX},
       {Frame_Decode, &Text_Frame_Decode},     {Label_xc, &Text_Label_xc},
       {Label_jt, &Text_Label_jt},             {Label_bj, &Text_Label_bj},
@@ -261,6 +257,7 @@ void frm_dtmf::Set_Texts() {
     else if (auto* frame = qobject_cast<QGroupBox*>(widget)) frame->setTitle(text->text());
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text->text());
   }
+  Set_Sig_Foot_Texts(Foot());
 }
 
 void frm_dtmf::Fill_Lists_dtmf() {

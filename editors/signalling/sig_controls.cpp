@@ -2,7 +2,18 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "editors/signalling/sig_texts.h"
+#include "editors/signalling/sig_transfer.h"
+#include "link/protocol.h"
+#include "platform/password_box.h"
+#include "platform/screen_size.h"
+#include "platform/window_actions.h"
+#include "texts/window_names.h"
 
 Sig_Text_Box::Sig_Text_Box(QWidget* parent) : Cell_Text_Box(parent) {}
 
@@ -47,4 +58,74 @@ class Double_Click_Filter : public QObject {
 
 void On_Grid_Double_Click(Grid* grid, std::function<void()> handler) {
   grid->viewport()->installEventFilter(new Double_Click_Filter(grid, std::move(handler)));
+}
+
+QLineEdit* Make_PassWord_Box(QWidget* parent) {
+  auto* box = new QLineEdit(PassWord_Preset(), parent);
+  Show_As_Stars(box);
+  box->setAlignment(Qt::AlignCenter);
+  // The preset text is not a typed password: only an edit reaches the shared table.
+  QObject::connect(box, &QLineEdit::textChanged, box, [](const QString& text) { PassWord_Box_Change(text); });
+  return box;
+}
+
+namespace {
+
+QRect Foot_Rect(const Sig_Foot_Layout::Box& box) { return Twips_Geometry(box.left, box.top, box.width, box.height); }
+
+}  // namespace
+
+void Build_Sig_Foot(QWidget* window, const Sig_Foot& foot, const Sig_Foot_Layout& layout) {
+  foot.bar = new QProgressBar(window);
+  foot.bar->setGeometry(Foot_Rect(layout.bar));
+  foot.bar->setRange(0, 100);
+  foot.count = new QLabel(window);
+  foot.count->setGeometry(Foot_Rect(layout.count));
+  QPushButton** buttons[] = {&foot.read, &foot.write, &foot.def, &foot.save, &foot.open, &foot.close};
+  for (int i = 0; i < 6; ++i) {
+    *buttons[i] = new QPushButton(window);
+    (*buttons[i])->setGeometry(Twips_Geometry(1320 + 1680 * i, layout.button_top, 855, 495));
+  }
+  foot.password_label = new QLabel(window);
+  foot.password_label->setGeometry(Foot_Rect(layout.password_label));
+  foot.password_box = Make_PassWord_Box(window);
+  foot.password_box->setGeometry(Foot_Rect(layout.password_box));
+}
+
+void Set_Sig_Foot_Texts(const Sig_Foot& foot) {
+  foot.read->setText(Caption_Read.text());
+  foot.write->setText(Caption_Write.text());
+  foot.def->setText(Caption_Default.text());
+  foot.save->setText(Caption_Save.text());
+  foot.open->setText(Caption_Open.text());
+  foot.close->setText(Caption_Close.text());
+  foot.password_label->setText(Caption_PassWord.text());
+}
+
+void Connect_Sig_Buttons(QWidget* window, Sig_Transfer& transfer, const Sig_Foot& foot,
+                         std::function<void()> default_click) {
+  Sig_Transfer* run = &transfer;
+  const auto refused = [window, run] {
+    if (!run->Busy()) return false;
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, window);
+    return true;
+  };
+  QObject::connect(foot.read, &QPushButton::clicked, window, [run] { run->Command_read_Click(); });
+  QObject::connect(foot.write, &QPushButton::clicked, window, [run] { run->Command_write_Click(); });
+  QObject::connect(foot.def, &QPushButton::clicked, window, [refused, default_click = std::move(default_click)] {
+    if (!refused()) default_click();
+  });
+  QObject::connect(foot.open, &QPushButton::clicked, window, [refused] {
+    if (!refused()) Show_Window(Window_Name::Form_open_chann);
+  });
+  QObject::connect(foot.save, &QPushButton::clicked, window, [refused] {
+    if (!refused()) Show_Window(Window_Name::Form_save_chann);
+  });
+  QObject::connect(foot.close, &QPushButton::clicked, window, [window, run, refused] {
+    if (refused()) return;
+    run->Stop();
+    window->close();
+    Close_Window(Window_Name::Form_open_menu);
+    Close_Window(Window_Name::Form_save_menu);
+  });
 }

@@ -1,9 +1,18 @@
 #pragma once
-// Controls of the signalling editors on top of the platform's text and list boxes.
+// Controls of the signalling editors on top of the platform's text and list boxes, and the
+// foot that the three editors share.
+
+#include <functional>
 
 #include "platform/grid.h"
 
 class QFocusEvent;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+class Sig_Transfer;
 
 // A text box with a key-press filter and a lost-focus event. Only a move of the focus to
 // another control counts: a window that merely loses activation, or a context menu, does
@@ -32,3 +41,42 @@ void Select_Clamped_To_List(Cell_List_Box* list, int k);
 
 // The grid's double-click, with the grid's current cell already moved to the clicked one.
 void On_Grid_Double_Click(Grid* grid, std::function<void()> handler);
+
+// The masked read/write password box with its six-digit preset; only an edit fills
+// Input_PassWord.
+QLineEdit* Make_PassWord_Box(QWidget* parent);
+
+// The controls along the foot of a signalling editor: the progress bar and its label, the
+// six buttons and the password box. They are the window's own named members, filled here.
+struct Sig_Foot {
+  QProgressBar*& bar;
+  QLabel*& count;
+  QPushButton*& read;
+  QPushButton*& write;
+  QPushButton*& def;
+  QPushButton*& save;
+  QPushButton*& open;
+  QPushButton*& close;
+  QLabel*& password_label;
+  QLineEdit*& password_box;
+};
+
+// Where a window places its foot, in twips. The six buttons stand in a row from 1320, 1680 apart.
+struct Sig_Foot_Layout {
+  struct Box {
+    int left, top, width, height;
+  };
+  Box bar, count;
+  int button_top;
+  Box password_label, password_box;
+};
+
+void Build_Sig_Foot(QWidget* window, const Sig_Foot& foot, const Sig_Foot_Layout& layout);
+// The captions of the buttons and the password label, in the language of the moment.
+void Set_Sig_Foot_Texts(const Sig_Foot& foot);
+
+// Read and Write run the transfer. Default runs default_click; Open and Save show the
+// file-name dialogs; Close ends the transfer and closes the window and the file menus.
+// Those four are refused with the busy box while a transfer runs.
+void Connect_Sig_Buttons(QWidget* window, Sig_Transfer& transfer, const Sig_Foot& foot,
+                         std::function<void()> default_click);

@@ -1,13 +1,9 @@
 #pragma once
-// Texts and small pieces the three signalling editors share: button captions, a box
-// title, the password box.
+// Texts the three signalling editors share: the captions of their foot and a box title.
 
 #include <QString>
 
 #include "link/link_texts.h"
-
-class QLineEdit;
-class QWidget;
 
 inline constexpr Bilingual Caption_Read{"Read", "读 取"};
 inline constexpr Bilingual Caption_Write{"Write", "写  入"};
@@ -20,7 +16,3 @@ inline constexpr Bilingual Caption_PassWord{"PassWord", "读写密码"};
 
 // The range and code-length boxes carry a stray double quote in their English title.
 inline constexpr Bilingual Title_Operate_Prompt_Quote{"Operate Prompt\"", "操作提示"};
-
-// The masked read/write password box with its six-digit preset; only an edit fills
-// Input_PassWord.
-QLineEdit* Make_PassWord_Box(QWidget* parent);

@@ -12,9 +12,7 @@
 #include "link/link_texts.h"
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QWidget;
 
 // What differs between the three editors' transfers.
@@ -72,36 +70,3 @@ class Sig_Transfer {
   std::function<void()> refresh_;
   std::unique_ptr<Link_Engine> engine_;
 };
-
-// The controls along the foot of a signalling editor: the progress bar and its label, the
-// six buttons and the password box. They are the window's own named members, filled here.
-struct Sig_Foot {
-  QProgressBar*& bar;
-  QLabel*& count;
-  QPushButton*& read;
-  QPushButton*& write;
-  QPushButton*& def;
-  QPushButton*& save;
-  QPushButton*& open;
-  QPushButton*& close;
-  QLabel*& password_label;
-  QLineEdit*& password_box;
-};
-
-// Where a window places its foot, in twips. The six buttons stand in a row from 1320, 1680 apart.
-struct Sig_Foot_Layout {
-  struct Box {
-    int left, top, width, height;
-  };
-  Box bar, count;
-  int button_top;
-  Box password_label, password_box;
-};
-
-void Build_Sig_Foot(QWidget* window, const Sig_Foot& foot, const Sig_Foot_Layout& layout);
-
-// Read and Write run the transfer. Default runs default_click; Open and Save show the
-// file-name dialogs; Close ends the transfer and closes the window and the file menus.
-// Those four are refused with the busy box while a transfer runs.
-void Connect_Sig_Buttons(QWidget* window, Sig_Transfer& transfer, const Sig_Foot& foot,
-                         std::function<void()> default_click);
