@@ -35,13 +35,17 @@ bool Close_Window(const QString& name) { return host().windows ? host().windows-
 QWidget* Reopen_Window(const QString& name) { return host().windows ? host().windows->reopen(name) : nullptr; }
 QWidget* Find_Window(const QString& name) { return host().windows ? host().windows->find(name) : nullptr; }
 
+Mdi_Parent_Twips Mdi_Parent_Twips_Of(const QWidget& main, const QMdiArea& area) {
+  return Mdi_Parent_Twips{Pixels_To_Twips(main.frameGeometry().width()),
+                          Pixels_To_Twips(main.frameGeometry().height()),
+                          Pixels_To_Twips(area.viewport()->width()),
+                          Pixels_To_Twips(area.viewport()->height())};
+}
+
 std::optional<Mdi_Parent_Twips> Main_Window_Twips() {
   const Window_Host& h = host();
   if (!h.main || !h.area) return std::nullopt;
-  return Mdi_Parent_Twips{Pixels_To_Twips(h.main->frameGeometry().width()),
-                          Pixels_To_Twips(h.main->frameGeometry().height()),
-                          Pixels_To_Twips(h.area->viewport()->width()),
-                          Pixels_To_Twips(h.area->viewport()->height())};
+  return Mdi_Parent_Twips_Of(*h.main, *h.area);
 }
 
 Status_Panel_Writer Install_Status_Panel_Writer(Status_Panel_Writer w) {

@@ -40,6 +40,9 @@ struct Mdi_Parent_Twips {
   int scale_height = 0;
 };
 
+// The sizes of `main`, the window that holds `area`.
+Mdi_Parent_Twips Mdi_Parent_Twips_Of(const QWidget& main, const QMdiArea& area);
+
 // The host's sizes, as windows read them at their load; nothing without a host.
 std::optional<Mdi_Parent_Twips> Main_Window_Twips();
 
