@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "image/shared_tables.h"
 #include "platform/mdi_windows.h"
+#include "texts/bilingual.h"
 
 frmAbout::frmAbout() {
   setObjectName("frmAbout");
@@ -58,7 +59,7 @@ frmAbout::frmAbout() {
     Set_Window_Rect(this, (main->ScaleWidth() - Design_Width) / 2, (main->ScaleHeight() - Design_Height) / 2 - 500,
                     Design_Width, Design_Height);
   }
-  setWindowTitle(Lang_Chinese ? QString::fromUtf8("关于") : QStringLiteral("About"));
+  setWindowTitle(Language.Lang_Chinese ? QString::fromUtf8("关于") : QStringLiteral("About"));
   lblTitle->setText(About_Text[0]);
   lblVersion->setText(About_Text[1]);
   lblDescription->setText(About_Text[2]);

@@ -61,7 +61,7 @@ void Place(QWidget* widget, const Twips_Rect& r) {
   widget->setGeometry(Twips_Geometry(r.x, r.y, r.w, r.h));
 }
 
-int Lang() { return Lang_Chinese != 0 ? 1 : 0; }
+int Lang() { return Language.Lang_Chinese != 0 ? 1 : 0; }
 QString Text(const char* const (&pair)[2]) { return QString::fromUtf8(pair[Lang()]); }
 
 bool Is_Open(File_Dialog_Action action) {

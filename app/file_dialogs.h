@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "texts/bilingual.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,7 +54,7 @@ QString Join_File_Path(const QString& dir, const QString& name);
 class File_Name_Dialog : public QWidget {
   Q_OBJECT
  public:
-  // Builds the controls with the texts of `Lang_Chinese`, starting at the working
+  // Builds the controls with the texts of `Language.Lang_Chinese`, starting at the working
   // directory with the pattern in the name box. The caller shows it.
   explicit File_Name_Dialog(const File_Dialog_Kind& kind, QWidget* parent = nullptr);
 

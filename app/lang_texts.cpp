@@ -34,7 +34,7 @@ void Title_Text_Load() {
 }
 
 void Lang_Text_Load() {
-  const bool chinese = Lang_Chinese != 0;
+  const bool chinese = Language.Lang_Chinese != 0;
   Load_Texts(About_Text, About_Pairs, chinese);
   Shared_Texts_Load(chinese);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Texts that follow the language flag Lang_Chinese (nonzero: Chinese). Windows read them
+// Texts that follow the language flag Language.Lang_Chinese (nonzero: Chinese). Windows read them
 // when they load; Lang_Text_Load refreshes them after the flag changed.
 
 #include <QString>
 #include <array>
 
+#include "texts/bilingual.h"
 #include "texts/shared_texts.h"  // Resp_Text and Call_Text, which Lang_Text_Load sets too
 
 // 0 Chinese window title, 1 Chinese status text, 2 English window title (the build's
@@ -15,5 +16,5 @@ extern std::array<QString, 6> About_Text;
 
 // Sets the four title texts; entry 2 comes from Current_Model.
 void Title_Text_Load();
-// Sets About_Text, Resp_Text and Call_Text to the language of Lang_Chinese.
+// Sets About_Text, Resp_Text and Call_Text to the language of Language.Lang_Chinese.
 void Lang_Text_Load();

@@ -21,6 +21,7 @@
 #include "platform/status_bar.h"
 #include "platform/timer.h"
 #include "platform/tool_bar.h"
+#include "texts/bilingual.h"
 #include "texts/window_names.h"
 
 namespace {
@@ -277,7 +278,7 @@ void MDImain::Form_Load(QSize screen) {
   // 2. Link_Head, the opening frame of every link session, is a constant (link/protocol.h).
 
   // 3. The program always starts in English.
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   Lang_Text_Load();
 
   // 4. Panel widths, a share of the screen width each, in single precision as designed.
@@ -298,7 +299,7 @@ void MDImain::Form_Load(QSize screen) {
 
   // 7. The windows are designed for 1280 x 800 pixels.
   if (screen.height() < 12000 || screen.width() < 19200) {
-    if (Lang_Chinese)
+    if (Language.Lang_Chinese)
       Warning_Box(Text("请将计算机的显示模式设置为 1280 * 800 "), Text("操作提示"), this);
     else
       Warning_Box("Set the display mode of the computer to 1280 * 800 ", "Operate Prompt", this);
@@ -345,8 +346,8 @@ void MDImain::Set_Labels_And_Title(bool chinese) {
 }
 
 void MDImain::Language_chn_Click() {
-  if (Lang_Chinese == 0) {
-    Lang_Chinese = -1;
+  if (Language.Lang_Chinese == 0) {
+    Language.Lang_Chinese = -1;
     Lang_Text_Load();
   }
   Language_eng->setChecked(false);
@@ -356,8 +357,8 @@ void MDImain::Language_chn_Click() {
 }
 
 void MDImain::Language_eng_Click() {
-  if (Lang_Chinese == -1) {
-    Lang_Chinese = 0;
+  if (Language.Lang_Chinese == -1) {
+    Language.Lang_Chinese = 0;
     Lang_Text_Load();
   }
   Language_eng->setChecked(true);

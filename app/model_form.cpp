@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "image/shared_tables.h"
 #include "platform/mdi_windows.h"
+#include "texts/bilingual.h"
 
 std::array<QString, 11> Model_Name;
 std::array<std::array<int, 4>, 11> Band_Table;
@@ -63,7 +64,7 @@ Form_type::Form_type() {
   grid->addWidget(Command_cancel, 2, 2);
 
   // Load. This form tests the flag for -1 exactly.
-  const bool chinese = Lang_Chinese == -1;
+  const bool chinese = Language.Lang_Chinese == -1;
   setWindowTitle(chinese ? QString::fromUtf8("机型选择") : "Model Select");
   Command_enter->setText(chinese ? QString::fromUtf8("确 定") : "Confirm");
   Command_cancel->setText(chinese ? QString::fromUtf8("取 消") : "Cancel");

@@ -16,7 +16,6 @@ double Area_A_Low = 0, Area_A_High = 0, Area_B_Low = 0, Area_B_High = 0;
 int Channel_Count = Channel_Count_Startup;
 int Model_Index = 0;
 double Tone_Unit = Tone_Unit_Startup;
-int Lang_Chinese = 0;
 
 int Comm_Port = 1;
 int Port_Error = 0;

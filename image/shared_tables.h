@@ -52,9 +52,6 @@ extern int Channel_Count;
 extern int Model_Index;
 extern double Tone_Unit;
 
-// Nonzero selects the Chinese texts.
-extern int Lang_Chinese;
-
 // Link state shared by every window that talks to the radio.
 extern int Comm_Port;                      // 1..12
 extern int Port_Error;                     // -1 after a failed open, 0 after a good one

@@ -1,24 +1,9 @@
 #pragma once
-// Texts of the radio link that several windows share. Each has an English and a Chinese
-// form; Lang_Chinese chooses at the moment a text is shown.
+// Texts of the radio link that several windows share.
 
 #include <QString>
 
-class QWidget;
-
-struct Bilingual {
-  const char* english;
-  const char* chinese;  // UTF-8
-  QString text() const;  // by Lang_Chinese
-};
-
-// Box titles: which capitalisation a message takes varies from message to message, so
-// the names say it.
-inline constexpr Bilingual Title_Operate_prompt_lower_p{"Operate prompt", "操作提示"};
-inline constexpr Bilingual Title_Operate_Prompt_Capital_P{"Operate Prompt", "操作提示"};
-
-// The warning box in the language of the moment.
-void Warning_Box(const Bilingual& text, const Bilingual& title, QWidget* parent = nullptr);
+#include "texts/bilingual.h"
 
 // Port-open failure of the main window (and of the editors that share its wording).
 inline constexpr Bilingual Text_Port_Open_Error{"Communication Port Open Error ！",

@@ -51,11 +51,11 @@ constexpr int Design_Width = 10560, Design_Height = 7560;
 constexpr int Button_Left = 480, Button_Step = 1440, Button_Top = 5760, Button_Width = 855, Button_Height = 495;
 
 QString Reading_Text(int n) {
-  return Lang_Chinese ? QString::fromUtf8("正在读取 %1 数据块").arg(n) : QStringLiteral("Reading %1 Data Block").arg(n);
+  return Language.Lang_Chinese ? QString::fromUtf8("正在读取 %1 数据块").arg(n) : QStringLiteral("Reading %1 Data Block").arg(n);
 }
 
 QString Writing_Text(int n) {
-  return Lang_Chinese ? QString::fromUtf8("正在写入  %1  数据块").arg(n)
+  return Language.Lang_Chinese ? QString::fromUtf8("正在写入  %1  数据块").arg(n)
                       : QStringLiteral("Writing  %1  Data Block").arg(n);
 }
 

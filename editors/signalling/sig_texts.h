@@ -1,5 +1,5 @@
 #pragma once
-// Texts the three signalling editors share: the captions of their foot and a box title.
+// Texts the three signalling editors share: the captions of their foot.
 
 #include <QString>
 
@@ -13,6 +13,3 @@ inline constexpr Bilingual Caption_Open{"Open", "打  开"};
 inline constexpr Bilingual Caption_Close{"Close", "关  闭"};
 // The two-tone and five-tone editors leave the form's Chinese caption in place.
 inline constexpr Bilingual Caption_PassWord{"PassWord", "读写密码"};
-
-// The range and code-length boxes carry a stray double quote in their English title.
-inline constexpr Bilingual Title_Operate_Prompt_Quote{"Operate Prompt\"", "操作提示"};

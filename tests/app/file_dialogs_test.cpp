@@ -22,6 +22,7 @@
 #include "platform/file_lists.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -71,12 +72,12 @@ class Dialogs : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
     dir = QDir(tmp.path()).canonicalPath();
-    Lang_Chinese = 0;
+    Language.Lang_Chinese = 0;
     File_Path = "unchanged";
     File_Open_Req = File_Save_Req = Sig_Open_Req = Sig_Save_Req = 0;
     for (auto& row : Radio_Image) row.fill(255);
   }
-  void TearDown() override { Lang_Chinese = 0; }
+  void TearDown() override { Language.Lang_Chinese = 0; }
 
   // A dialog pointed at the test's directory with a name typed in.
   QPointer<File_Name_Dialog> Open(const File_Dialog_Kind& kind, const QString& typed) {
@@ -95,7 +96,7 @@ class Dialogs : public ::testing::Test {
 
 TEST_F(Dialogs, EachDialogStartsWithItsTextsAtTheWorkingDirectory) {
   for (int chinese : {0, 1}) {
-    Lang_Chinese = chinese;
+    Language.Lang_Chinese = chinese;
     for (const File_Dialog_Kind* kind : File_Dialog_Kinds) {
       File_Name_Dialog dialog(*kind);
       EXPECT_EQ(dialog.objectName(), kind->name);
@@ -142,7 +143,7 @@ TEST_F(Dialogs, OpenLoadsTheImageChosenFromTheFileList) {
   (*saved)[1024][15] = 9;
   ASSERT_TRUE(Dat_File_Save(dir + "/chosen.DAT", *saved));
 
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   auto dialog = Open(Form_open_chann, "*.dat");
   ASSERT_EQ(dialog->File1()->count(), 1);
   dialog->File1()->setCurrentRow(0);
@@ -182,7 +183,7 @@ TEST_F(Dialogs, FailedLoadOrSaveKeepsTheDialogOpenAndTheImage) {
       {&Form_open_chann, "x.Dat", 0, "Nullity file suffix name."},
   };
   for (const Case& c : cases) {
-    Lang_Chinese = c.chinese;
+    Language.Lang_Chinese = c.chinese;
     boxes.clear();
     auto dialog = Open(*c.kind, c.typed);
     dialog->Command_enter()->click();

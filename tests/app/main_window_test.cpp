@@ -17,6 +17,7 @@
 #include "main_window_fixture.h"
 #include "platform/status_bar.h"
 #include "platform/tool_bar.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QStringList Panels(const Status_Bar& bar) {
 }
 
 void Scribble_Over_Start_Up_Values() {
-  Lang_Chinese = -1;
+  Language.Lang_Chinese = -1;
   Band_A_Low = Band_D_High = 1;
   Channel_Count = 7;
   Tone_Unit = 0;
@@ -61,7 +62,7 @@ TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
   EXPECT_DOUBLE_EQ(window.StatusBar1->width(4), 1920);
   EXPECT_DOUBLE_EQ(window.StatusBar1->width(15), 3840);
 
-  EXPECT_EQ(Lang_Chinese, 0);
+  EXPECT_EQ(Language.Lang_Chinese, 0);
   EXPECT_EQ(Link_Head, (std::array<int, 8>{0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02}));
   EXPECT_EQ(Channel_Count, 200);
   EXPECT_EQ(Model_Index, 0);
@@ -270,7 +271,7 @@ TEST(MainWindowLanguage, SwitchesReCaptionMenusPanelsAndTitle) {
 
   w.Language_chn->setEnabled(true);
   w.Language_chn->trigger();
-  EXPECT_EQ(Lang_Chinese, -1);
+  EXPECT_EQ(Language.Lang_Chinese, -1);
   expect_language(true);
   EXPECT_EQ(Panels(*w.StatusBar1), QStringList({U("机  型:"), "RM-5120K", U("序列号:"), "", U("固体版本:"), "",
                                                 U("频段-A"), "", U("频段-B"), "", U("频段-C"), "", U("频段-D"), "", ""}));
@@ -280,7 +281,7 @@ TEST(MainWindowLanguage, SwitchesReCaptionMenusPanelsAndTitle) {
   EXPECT_EQ(About_Text[4], U("确定"));
 
   w.Language_eng_Click();
-  EXPECT_EQ(Lang_Chinese, 0);
+  EXPECT_EQ(Language.Lang_Chinese, 0);
   expect_language(false);
   EXPECT_EQ(w.StatusBar1->text(15), "Varnhale Communication Co., Ltd.");
   EXPECT_EQ(w.StatusBar1->text(2), "RM-5120K");

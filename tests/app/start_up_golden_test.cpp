@@ -21,6 +21,7 @@
 #include "link/protocol.h"
 #include "main_window_fixture.h"
 #include "tests/support/golden_file.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ std::string Start_Up_State() {
   s.number("Channel_Count", Channel_Count);
   s.number("Model_Index", Model_Index);
   s.number("Tone_Unit", Tone_Unit);
-  s.number("Lang_Chinese", Lang_Chinese);
+  s.number("Lang_Chinese", Language.Lang_Chinese);
   const std::pair<const char*, double> bands[] = {
       {"Band_A_Low", Band_A_Low},   {"Band_A_High", Band_A_High}, {"Band_B_Low", Band_B_Low},
       {"Band_B_High", Band_B_High}, {"Band_C_Low", Band_C_Low},   {"Band_C_High", Band_C_High},

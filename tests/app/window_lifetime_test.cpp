@@ -17,6 +17,7 @@
 #include "main_window_fixture.h"
 #include "platform/file_lists.h"
 #include "tests/support/real_box.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
   const QString dir = QDir(tmp.path()).canonicalPath();
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   Test_Line line;
   MDImain main(Main_Window_Setup{{19200, 12000}, {}});
 

@@ -9,6 +9,7 @@
 #include "image/shared_tables.h"
 #include "link/form_comm_read.h"
 #include "tests/support/link_fixture.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(Form_Comm_Read_Test, LoadSetsTheTexts) {
   EXPECT_EQ(Input_PassWord[0], 32) << "the preset text is not a typed password";
   EXPECT_TRUE(Label().isEmpty());
 
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Form_Comm_Read chinese;
   EXPECT_EQ(chinese.windowTitle(), u"从对讲机读取数据"_qs);
   EXPECT_EQ(chinese.Command_read->text(), u"读取"_qs);

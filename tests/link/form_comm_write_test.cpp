@@ -10,6 +10,7 @@
 #include "image/std5_tables.h"
 #include "link/form_comm_write.h"
 #include "tests/support/link_fixture.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(Form_Comm_Write_Test, LoadSetsTheTexts) {
   EXPECT_EQ(form->Text_PassWord->echoMode(), QLineEdit::Password);
   EXPECT_EQ(form->Text_PassWord->displayText(), "******") << "each character shows as '*'";
 
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Form_Comm_Write chinese;
   EXPECT_EQ(chinese.windowTitle(), u"写数据到对讲机"_qs);
   EXPECT_EQ(chinese.Command_Write->text(), u"写入"_qs);

@@ -12,6 +12,7 @@
 #include "image/shared_tables.h"
 #include "link/form_write_password.h"
 #include "tests/support/link_fixture.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(Form_Write_PassWord_Test, LoadSetsTheTextsAndEmptyBoxes) {
   EXPECT_EQ(std::vector<int>(form->Old_PassWord.begin(), form->Old_PassWord.begin() + 6), std::vector<int>(6, 32));
   EXPECT_FALSE(form->Timer4.running());
 
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Form_Write_PassWord chinese;
   EXPECT_EQ(chinese.windowTitle(), u"修改密码"_qs);
   EXPECT_EQ(chinese.Label_New_PassWord_2->text(), u"确认新密码"_qs);

@@ -10,6 +10,7 @@
 #include "link/identification.h"
 #include "platform/status_bar.h"
 #include "tests/support/link_fixture.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(Identification_Test, SetupOpensWithTheCurrentPortChecked) {
     EXPECT_EQ(form.windowTitle(), "Communication Port Setup");
     EXPECT_EQ(form.Command_ok->text(), "Confirm");
   }
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Form_setup chinese;
   EXPECT_EQ(chinese.windowTitle(), QString::fromUtf8("通讯端口设置"));
   EXPECT_EQ(chinese.Command_ok->text(), QString::fromUtf8("确 定"));

@@ -5,6 +5,7 @@
 #include "image/shared_tables.h"
 #include "link/link_engine.h"
 #include "tests/support/link_fixture.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -435,7 +436,7 @@ TEST_F(Link_Engine_Test, BusyWindowRefusesStartAndClose) {
 }
 
 TEST_F(Link_Engine_Test, ChineseTextsFollowTheLanguageFlag) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Comm_Port = 9;
   Link_Engine engine(Profile_Form_Comm_Read);
   EXPECT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Port_Failed);

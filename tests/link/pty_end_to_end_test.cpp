@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/status_bar.h"
 #include "tests/support/radio_emulator.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Pty_Test : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
     Input_PassWord = {32, 32, 32, 32, 32, 32};
-    Lang_Chinese = 0;
+    Language.Lang_Chinese = 0;
   }
 };
 

@@ -1,6 +1,7 @@
 #include "tests/support/link_fixture.h"
 
 #include "image/freq_codec.h"
+#include "texts/bilingual.h"
 
 Link_Fixture::Link_Fixture()
     : use_serial(pipe, [](int port) {
@@ -21,7 +22,7 @@ Link_Fixture::Link_Fixture()
   Rx_Block = {};
   Rx_Block2 = {};
   Band_Limits_Startup();
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
 }
 
 Link_Fixture::~Link_Fixture() { Install_Status_Panel_Writer(previous_writer_); }

@@ -20,6 +20,7 @@
 #include "platform/screen_size.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/link_fixture.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -133,9 +134,9 @@ TEST_F(FmEditor, LoadShowsTheSixteenPresetsOfTheImage) {
 }
 
 TEST_F(FmEditor, ChineseTexts) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   frm_FM chinese;
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   EXPECT_EQ(chinese.windowTitle(), U("FM 收音机频道编辑"));
   EXPECT_EQ(chinese.MSF_Chann->cell_text(0, 1), U("  接  收  频  率 (MHZ)  "));
   EXPECT_EQ(chinese.Command_Write->text(), U("写  入"));

@@ -23,6 +23,7 @@
 #include "platform/screen_size.h"
 #include "platform/serial_pipe.h"
 #include "platform/serial_port.h"
+#include "texts/bilingual.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ TEST_F(FrmChann, ProgressTextKeepsItsHalfPoint) {
 }
 
 TEST_F(FrmChann, ChineseTexts) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   frm_chann form;
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("信道参数编辑"));
   EXPECT_EQ(form.Command_DEF->text(), QString::fromUtf8("出厂值"));
   EXPECT_EQ(form.MSF_Chann->cell_text(0, Col_Name), QString::fromUtf8("信 道 名 称"));
