@@ -46,7 +46,7 @@ bool Dat_Parse(std::string_view text, Image_Table& target) {
 
 bool Dat_File_Save(const QString& path, const Image_Table& image) { return Save_File_Bytes(path, Dat_Text(image)); }
 
-bool Dat_File_Save(const QString& path) { return Dat_File_Save(path, Radio_Image); }
+bool Dat_File_Save(const QString& path) { return Dat_File_Save(path, Memory.Radio_Image); }
 
 bool Dat_File_Load(const QString& path, Image_Table& image) {
   auto scratch = std::make_unique<Image_Table>(image);
@@ -61,4 +61,4 @@ bool Dat_File_Load(const QString& path, Image_Table& image) {
   return true;
 }
 
-bool Dat_File_Load(const QString& path) { return Dat_File_Load(path, Radio_Image); }
+bool Dat_File_Load(const QString& path) { return Dat_File_Load(path, Memory.Radio_Image); }

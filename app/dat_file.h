@@ -41,10 +41,10 @@ bool Dat_Parse(std::string_view text, Image_Table& target);
 // Writes the image through a temporary file in the same directory that replaces `path`
 // only once it is complete, so a failed save leaves any previous file as it was.
 bool Dat_File_Save(const QString& path, const Image_Table& image);
-bool Dat_File_Save(const QString& path);  // Radio_Image
+bool Dat_File_Save(const QString& path);  // Memory.Radio_Image
 
 // Reads `path` into a scratch table and copies it into `image` only when all 1025 rows
 // are valid; on failure every byte of `image` keeps its value. Anything but a regular
 // file (a directory, a FIFO, a device) fails without being read.
 bool Dat_File_Load(const QString& path, Image_Table& image);
-bool Dat_File_Load(const QString& path);  // Radio_Image
+bool Dat_File_Load(const QString& path);  // Memory.Radio_Image

@@ -29,7 +29,7 @@ constexpr Text_Pair About_Pairs[6] = {
 void Title_Text_Load() {
   Title_Text[0] = QString::fromUtf8("KD Parvello PV-330 四段/两段 彩屏显示系列车载电台编程软件");
   Title_Text[1] = QString();
-  Title_Text[2] = QString::fromUtf8(Current_Model->english_title);
+  Title_Text[2] = QString::fromUtf8(Memory.Current_Model->english_title);
   Title_Text[3] = QString::fromUtf8("Varnhale Communication Co., Ltd.");
 }
 

@@ -14,7 +14,7 @@ extern std::array<QString, 4> Title_Text;
 // The About box: title line, ownership notice, designer line, copying warning, OK, system information.
 extern std::array<QString, 6> About_Text;
 
-// Sets the four title texts; entry 2 comes from Current_Model.
+// Sets the four title texts; entry 2 comes from Memory.Current_Model.
 void Title_Text_Load();
 // Sets About_Text, Resp_Text and Call_Text to the language of Language.Lang_Chinese.
 void Lang_Text_Load();

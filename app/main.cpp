@@ -4,7 +4,7 @@
 #include "image/shared_tables.h"
 
 int main(int argc, char** argv) {
-  Current_Model = &RADIO_BUILD_MODEL;
+  Memory.Current_Model = &RADIO_BUILD_MODEL;
   QApplication app(argc, argv);
   MDImain main_window;
   return app.exec();

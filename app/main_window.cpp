@@ -12,6 +12,7 @@
 
 #include "app/lang_texts.h"
 #include "app/model_form.h"
+#include "app/program_state.h"
 #include "app/window_catalogue.h"
 #include "image/image_map.h"
 #include "image/shared_tables.h"
@@ -277,8 +278,9 @@ void MDImain::Form_Load(QSize screen) {
 
   // 2. Link_Head, the opening frame of every link session, is a constant (link/protocol.h).
 
-  // 3. The program always starts in English.
-  Language.Lang_Chinese = 0;
+  // 3. The start-up state: English, the default memory image (Adj_Data a copy of
+  // Adj_Default) and the link settings as the program began.
+  Program_State_Reset();
   Lang_Text_Load();
 
   // 4. Panel widths, a share of the screen width each, in single precision as designed.
@@ -311,19 +313,10 @@ void MDImain::Form_Load(QSize screen) {
   });
   link->Probe_Ports();
 
-  // 9. Shared tables and the start-up values; the start-up band limits replace band A of
-  // the model table.
-  Band_Table_Init();
-  Model_Index = 0;
-  Image_Startup_Values();
-
   // 10. Link_Restart, the background identification of the radio. Link_Head waits until
   // the start-up windows are shown (after step 15).
   link->Hold_Sender(true);
   link->Link_Restart();
-
-  // 11 to 14. The default memory image; Adj_Data starts as a copy of Adj_Default.
-  Image_Startup_Fill();
 
   // 15. The channel editor.
   windows_->open(Window_Name::frm_chann);

@@ -12,8 +12,7 @@
 #include "platform/mdi_windows.h"
 #include "texts/bilingual.h"
 
-std::array<QString, 11> Model_Name;
-std::array<std::array<int, 4>, 11> Band_Table;
+const std::array<QString, 11> Model_Name{"VHF0/UHF0", "VHF1/UHF1", "VHF2/UHF2"};
 
 namespace {
 
@@ -22,23 +21,6 @@ constexpr int Rows_Listed = 7;
 QString Leading_Blank(int value) { return (value < 0 ? "-" : " ") + QString::number(std::abs(value)); }
 
 }  // namespace
-
-void Band_Table_Init() {
-  Model_Name[0] = "VHF0/UHF0";
-  Model_Name[1] = "VHF1/UHF1";
-  Model_Name[2] = "VHF2/UHF2";
-  Band_Table[0] = {130, 179, 400, 520};
-  Band_Table[1] = {136, 174, 240, 250};
-  Band_Table[2] = {144, 146, 430, 440};
-  Band_Table[3] = {400, 471, 0, 0};
-  Band_Table[4] = {450, 521, 0, 0};
-  Band_Table[5] = {100, 701, 0, 0};
-  Band_Table[6] = {66, 89, 0, 0};
-  if (Model_Index >= 0 && Model_Index < static_cast<int>(Band_Table.size())) {
-    Band_A_Low = Band_Table[Model_Index][0];
-    Band_A_High = Band_Table[Model_Index][1];
-  }
-}
 
 QString Band_Range_Text(int row) {
   return " " + Leading_Blank(Band_Table[row][0]) + " -- " + Leading_Blank(Band_Table[row][1]);
@@ -79,11 +61,11 @@ Form_type::Form_type() {
 
   Combo_type->clear();
   for (int row = 0; row < Rows_Listed; ++row) Combo_type->addItem(Model_Name[row]);
-  Combo_type->setCurrentIndex(Model_Index >= 0 && Model_Index < Rows_Listed ? Model_Index : -1);
+  Combo_type->setCurrentIndex(Memory.Model_Index >= 0 && Memory.Model_Index < Rows_Listed ? Memory.Model_Index : -1);
   Combo_type_Click();
   if (const int row = Combo_type->currentIndex(); row >= 0) {
-    Band_A_Low = Band_Table[row][0];
-    Band_A_High = Band_Table[row][1];
+    Memory.Band_A_Low = Band_Table[row][0];
+    Memory.Band_A_High = Band_Table[row][1];
   }
 
   connect(Combo_type, &QComboBox::activated, this, &Form_type::Combo_type_Click);
@@ -108,9 +90,9 @@ void Form_type::Combo_type_Change() {
 void Form_type::Command_enter_Click() {
   // With no chosen entry there is no row to take: the form only closes.
   if (const int row = Combo_type->currentIndex(); row >= 0 && row < Rows_Listed) {
-    Band_A_Low = Band_Table[row][0];
-    Band_A_High = Band_Table[row][1];
-    Model_Index = row;
+    Memory.Band_A_Low = Band_Table[row][0];
+    Memory.Band_A_High = Band_Table[row][1];
+    Memory.Model_Index = row;
   }
   close();
 }

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
 
   for (int a = 0; a < 0x3DF0; ++a) line.radio().memory[a] = static_cast<uint8_t>(a * 29 + (a >> 7));
   const auto before = line.radio().memory;
-  for (auto& row : Radio_Image) row.fill(255);
+  for (auto& row : Memory.Radio_Image) row.fill(255);
   line.start();
 
   Result read;
@@ -85,12 +85,12 @@ int main(int argc, char** argv) {
     read.measured_ms = Time_Until_Box(boxes, [&] { form.Command_read_Click(); });
     read.ok = boxes.boxes()[0].text == "Complete reading data from the transceiver.";
     for (int r = 0; r < 788 && read.ok; ++r)
-      for (int c = 0; c < 16; ++c) read.ok = read.ok && Radio_Image[r][c] == before[16 * r + c];
+      for (int c = 0; c < 16; ++c) read.ok = read.ok && Memory.Radio_Image[r][c] == before[16 * r + c];
   }
   read.floor_ms = Read_Floor(line.byte_ms());
 
   for (int r = 0; r < 784; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = static_cast<Cell>(255 - (r + c) % 256);
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = static_cast<Cell>(255 - (r + c) % 256);
   Result write;
   {
     Form_Comm_Write form;
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   write.floor_ms = Write_Floor(line.byte_ms());
   line.stop();
   for (int r = 0; r < 784 && write.ok; ++r)
-    for (int c = 0; c < 16; ++c) write.ok = write.ok && line.radio().memory[16 * r + c] == Radio_Image[r][c];
+    for (int c = 0; c < 16; ++c) write.ok = write.ok && line.radio().memory[16 * r + c] == Memory.Radio_Image[r][c];
 
   std::printf("Whole-radio transfers at 9600 bit/s over a pseudo-terminal (line time %.4f ms a byte)\n",
               line.byte_ms());

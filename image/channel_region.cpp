@@ -23,12 +23,12 @@ constexpr Default_Channel Default_Channels[] = {
 
 }  // namespace
 
-void Chann_Default_Load() {
+void Chann_Default_Load(Image_Table& image) {
   for (int r = 0; r <= 199; ++r) {
-    for (int c = 0; c < Image_Cols; ++c) Radio_Image[r][c] = 255;
+    for (int c = 0; c < Image_Cols; ++c) image[r][c] = 255;
   }
   for (const auto& d : Default_Channels) {
-    auto& row = Radio_Image[Channel_Row(d.channel)];
+    auto& row = image[Channel_Row(d.channel)];
     for (int c = 0; c <= 7; ++c) row[c] = 0;
     for (int c = 8; c <= 11; ++c) row[c] = 255;
     for (int c = 12; c <= 14; ++c) row[c] = 0;
@@ -38,15 +38,15 @@ void Chann_Default_Load() {
     // Every default lies on the raster and inside the codec range.
     std::optional<Freq_Snapped> f = Freq_Snap(Decimal_Text(d.mhz, true));
     if (!f) continue;
-    Store_Freq_Bcd(Radio_Image, Channel_Row(d.channel), Chan_Rx_Freq, f->bcd);
-    Store_Freq_Bcd(Radio_Image, Channel_Row(d.channel), Chan_Tx_Freq, f->bcd);
+    Store_Freq_Bcd(image, Channel_Row(d.channel), Chan_Rx_Freq, f->bcd);
+    Store_Freq_Bcd(image, Channel_Row(d.channel), Chan_Tx_Freq, f->bcd);
   }
   for (const auto& d : Default_Channels) {
     if (!d.tone) continue;
-    Tone_To_Image(Radio_Image, d.tone, Channel_Row(d.channel), Chan_Rx_Tone);
-    Tone_To_Image(Radio_Image, d.tone, Channel_Row(d.channel), Chan_Tx_Tone);
+    Tone_To_Image(image, d.tone, Channel_Row(d.channel), Chan_Rx_Tone);
+    Tone_To_Image(image, d.tone, Channel_Row(d.channel), Chan_Tx_Tone);
   }
   // Channel 6 carries DCS code 210 (D754I) both ways.
-  auto& six = Radio_Image[Channel_Row(6)];
+  auto& six = image[Channel_Row(6)];
   six[8] = 210, six[9] = 0, six[10] = 210, six[11] = 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Channel records (rows 0..199) and name records (rows 256..455).
 
+#include "image/radio_memory.h"
+
 // Image row of the record and of the name record of channel c (0..199).
 constexpr int Channel_Row(int c) { return c; }
 constexpr int Name_Row(int c) { return 256 + c; }
@@ -16,4 +18,5 @@ inline constexpr int Chan_Power_Scr = 14; // bits 0-1 power, 4-7 scrambler
 inline constexpr int Chan_Flags = 15;    // 0-1 PTT-ID, 2 scan add, 3 busy lock, 6 narrow
 
 // Rows 0..199 := 0xFF, then the eight default channels 0..6 and 199. Name rows untouched.
-void Chann_Default_Load();
+void Chann_Default_Load(Image_Table& image);
+inline void Chann_Default_Load() { Chann_Default_Load(Memory.Radio_Image); }  // BRIDGE

@@ -26,10 +26,10 @@ bool FM_Name_To_Image(Image_Table& image, std::string& name, int n) {
   return true;
 }
 
-void FM_Default_Load() {
+void FM_Default_Load(Image_Table& image) {
   for (int p = 0; p < FM_Preset_Count; ++p) {
-    for (int c = 0; c <= 7; ++c) Radio_Image[FM_Row(p)][c] = 0;
-    for (int c = 8; c <= 15; ++c) Radio_Image[FM_Row(p)][c] = 255;
+    for (int c = 0; c <= 7; ++c) image[FM_Row(p)][c] = 0;
+    for (int c = 8; c <= 15; ++c) image[FM_Row(p)][c] = 255;
   }
   struct Preset { int n; double mhz; const char* name; };
   for (const Preset& p : {Preset{0, 88.9, "RVNEW"}, Preset{1, 90.4, "CCTV1"},
@@ -37,8 +37,8 @@ void FM_Default_Load() {
                           Preset{7, 96.9, "CCTV4"}, Preset{9, 98.3, "WSQX"},
                           Preset{11, 103.9, "CCTV6"}, Preset{13, 100.7, "DNZS3"},
                           Preset{15, 105.9, "CCTV9"}}) {
-    FM_Freq_To_Image(Radio_Image, p.mhz, p.n);
+    FM_Freq_To_Image(image, p.mhz, p.n);
     std::string name = p.name;
-    FM_Name_To_Image(Radio_Image, name, p.n);
+    FM_Name_To_Image(image, name, p.n);
   }
 }

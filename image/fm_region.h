@@ -19,4 +19,4 @@ bool FM_Freq_To_Image(Image_Table& image, double f, int n);
 bool FM_Name_To_Image(Image_Table& image, std::string& name, int n);
 
 // Rows 768..783 := empty presets (eight 0 digits, eight 255), then the nine defaults.
-void FM_Default_Load();
+void FM_Default_Load(Image_Table& image);

@@ -104,11 +104,11 @@ std::string Freq_Text_Format(const std::string& text, int flag) {
   return std::string(buf, res.ptr);
 }
 
-int Freq_In_Band(double f) {
-  const double bands[4][2] = {{Band_A_Low, Band_A_High},
-                              {Band_B_Low, Band_B_High},
-                              {Band_C_Low, Band_C_High},
-                              {Band_D_Low, Band_D_High}};
+int Freq_In_Band(const Radio_Memory& m, double f) {
+  const double bands[4][2] = {{m.Band_A_Low, m.Band_A_High},
+                              {m.Band_B_Low, m.Band_B_High},
+                              {m.Band_C_Low, m.Band_C_High},
+                              {m.Band_D_Low, m.Band_D_High}};
   int result = 255;
   for (const auto& band : bands) {
     // An identification may report an unused band as 000 to 000; that is no band.
@@ -118,10 +118,10 @@ int Freq_In_Band(double f) {
   return result;
 }
 
-void Band_Limits_Startup() {
+void Band_Limits_Startup(Radio_Memory& m) {
   const Band_Limits& b = Startup_Band_Limits;
-  Band_A_Low = b.Band_A_Low, Band_A_High = b.Band_A_High;
-  Band_B_Low = b.Band_B_Low, Band_B_High = b.Band_B_High;
-  Band_C_Low = b.Band_C_Low, Band_C_High = b.Band_C_High;
-  Band_D_Low = b.Band_D_Low, Band_D_High = b.Band_D_High;
+  m.Band_A_Low = b.Band_A_Low, m.Band_A_High = b.Band_A_High;
+  m.Band_B_Low = b.Band_B_Low, m.Band_B_High = b.Band_B_High;
+  m.Band_C_Low = b.Band_C_Low, m.Band_C_High = b.Band_C_High;
+  m.Band_D_Low = b.Band_D_Low, m.Band_D_High = b.Band_D_High;
 }

@@ -43,42 +43,29 @@ constexpr Image_Region Region_Map[] = {
 
 std::span<const Image_Region> Image_Region_Map() { return Region_Map; }
 
-void Image_Fill_Empty() {
-  for (auto& row : Radio_Image) {
+void Image_Fill_Empty(Image_Table& image) {
+  for (auto& row : image) {
     for (int c = 0; c < Image_Cols; ++c) row[c] = Image_Empty;
   }
 }
 
-void Adj_Data_Copy_Default() {
+void Adj_Data_Copy_Default(Radio_Memory& m) {
   for (int r = 0; r < 32; ++r) {
-    for (int c = 0; c < 16; ++c) Adj_Data[r][c] = Adj_Default[r][c];
+    for (int c = 0; c < 16; ++c) m.Adj_Data[r][c] = m.Adj_Default[r][c];
   }
 }
 
-void Image_Startup_Fill() {
-  Image_Fill_Empty();
-  FM_Default_Load();
-  Opt_Default_Load();
-  Dtmf_Default_Load();
-  Tone2_Default_Load();
-  Tone5_Default_Load();
-  Adj_Default_Load();
-  Adj_Data_Copy_Default();
-  Chann_Default_Load();
-}
-
-void Image_Startup_Values() {
-  Channel_Count = Channel_Count_Startup;
-  Tone_Unit = Tone_Unit_Startup;
-  Band_Limits_Startup();
-  Tone_List_Init();
-  Opt_Offset_Init();
-}
-
-void Image_Program_Start() {
-  Opt_Data.fill(0);
-  Adj_Data = Adj_Table{};
-  Adj_Default = Adj_Table{};
-  Image_Startup_Values();
-  Image_Startup_Fill();
+void Radio_Memory_Reset(Radio_Memory& m) {
+  const Build_Model* model = m.Current_Model;
+  m = Radio_Memory{};
+  m.Current_Model = model;
+  Image_Fill_Empty(m.Radio_Image);
+  FM_Default_Load(m.Radio_Image);
+  Opt_Default_Load(m);
+  Dtmf_Default_Load(m.Radio_Image);
+  Tone2_Default_Load(m);
+  Tone5_Default_Load(m.Radio_Image);
+  Adj_Default_Load(m.Adj_Default);
+  Adj_Data_Copy_Default(m);
+  Chann_Default_Load(m.Radio_Image);
 }

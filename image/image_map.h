@@ -47,21 +47,9 @@ struct Image_Region {
 std::span<const Image_Region> Image_Region_Map();
 
 // Start-up step 1: every cell of rows 0..1024, columns 0..15 := 255.
-void Image_Fill_Empty();
+void Image_Fill_Empty(Image_Table& image);
 
 // Start-up step 8: Adj_Data := Adj_Default, rows 0..31, columns 0..15.
-void Adj_Data_Copy_Default();
-
-// Start-up steps 1 to 9 in order: empty fill, FM, options, DTMF, two-tone, five-tone,
-// tuning defaults, the copy into Adj_Data, channels. Needs Tone_List_Init,
-// Opt_Offset_Init and Tone_Unit set first, as the start-up does.
-void Image_Startup_Fill();
-
-// Channel_Count, Tone_Unit and the band limits back to their start-up values, then
-// Tone_List_Init and Opt_Offset_Init: what Image_Startup_Fill needs set first.
-void Image_Startup_Values();
-
-// The whole image side of the program start in one call: puts Opt_Data, Adj_Data and
-// Adj_Default back to zero, then Image_Startup_Values and Image_Startup_Fill. The model
-// text comes from Current_Model.
-void Image_Program_Start();
+void Adj_Data_Copy_Default(Radio_Memory& m);
+inline void Adj_Data_Copy_Default() { Adj_Data_Copy_Default(Memory); }  // BRIDGE
+inline void Image_Program_Start() { Radio_Memory_Reset(Memory); }  // BRIDGE

@@ -48,52 +48,50 @@ constexpr int Area_Freq_Bytes[4][16] = {
     {4, 6, 0, 6, 2, 5, 0, 0, 0, 0, 1, 6, 2, 5, 0, 0},  // D: 460.62500, offset 1.625
 };
 
-void Store_Text(int row, int col, const char* text) {
+void Store_Text(Image_Table& image, int row, int col, const char* text) {
   for (std::size_t k = 0; text[k]; ++k)
-    Radio_Image[row][col + static_cast<int>(k)] = static_cast<unsigned char>(text[k]);
+    image[row][col + static_cast<int>(k)] = static_cast<unsigned char>(text[k]);
 }
 
 }  // namespace
 
 std::span<const Opt_Item> Opt_Table() { return Opt_Items; }
 
-void Opt_Offset_Init() {}
-
-void Opt_Data_From_Image() {
-  for (int i = 0; i < 256; ++i) Opt_Data[i] = Radio_Image[Opt_Row(i)][Opt_Col(i)];
+void Opt_Data_From_Image(Radio_Memory& m) {
+  for (int i = 0; i < 256; ++i) m.Opt_Data[i] = m.Radio_Image[Opt_Row(i)][Opt_Col(i)];
 }
 
-void Opt_Data_To_Image() {
-  for (int i = 0; i < 256; ++i) Radio_Image[Opt_Row(i)][Opt_Col(i)] = Opt_Data[i];
+void Opt_Data_To_Image(Radio_Memory& m) {
+  for (int i = 0; i < 256; ++i) m.Radio_Image[Opt_Row(i)][Opt_Col(i)] = m.Opt_Data[i];
 }
 
-void Opt_Default_Load() {
-  for (const auto& item : Opt_Items) Opt_Data[item.offset] = static_cast<Cell>(item.default_value);
-  for (int i = 208; i <= 255; ++i) Opt_Data[i] = 255;
+void Opt_Default_Load(Radio_Memory& m) {
+  for (const auto& item : Opt_Items) m.Opt_Data[item.offset] = static_cast<Cell>(item.default_value);
+  for (int i = 208; i <= 255; ++i) m.Opt_Data[i] = 255;
   const int ani[] = {8, 10, 8, 10, 8}, begin[] = {1, 2, 3, 4, 5}, end[] = {9, 8, 7, 6, 5};
   for (int k = 0; k < 5; ++k) {
-    Opt_Data[Opt_Offset::ANI + k] = static_cast<Cell>(ani[k]);
-    Opt_Data[Opt_Offset::PttId_Begin + k] = static_cast<Cell>(begin[k]);
-    Opt_Data[Opt_Offset::PttId_End + k] = static_cast<Cell>(end[k]);
+    m.Opt_Data[Opt_Offset::ANI + k] = static_cast<Cell>(ani[k]);
+    m.Opt_Data[Opt_Offset::PttId_Begin + k] = static_cast<Cell>(begin[k]);
+    m.Opt_Data[Opt_Offset::PttId_End + k] = static_cast<Cell>(end[k]);
   }
-  Opt_Data_To_Image();
+  Opt_Data_To_Image(m);
 
   for (int a = 0; a < 4; ++a) {
-    for (int c = 0; c < 16; ++c) Radio_Image[Area_Freq_Row(a)][c] = static_cast<Cell>(Area_Freq_Bytes[a][c]);
+    for (int c = 0; c < 16; ++c) m.Radio_Image[Area_Freq_Row(a)][c] = static_cast<Cell>(Area_Freq_Bytes[a][c]);
     // Bytes 12..15 of the settings row have no control and keep what they hold.
-    for (int c = 0; c <= 11; ++c) Radio_Image[Area_Set_Row(a)][c] = 0;
+    for (int c = 0; c <= 11; ++c) m.Radio_Image[Area_Set_Row(a)][c] = 0;
   }
-  Radio_Image[Area_Set_Row(1)][4] = 14;  // signal code 15 for B and D
-  Radio_Image[Area_Set_Row(3)][4] = 14;
+  m.Radio_Image[Area_Set_Row(1)][4] = 14;  // signal code 15 for B and D
+  m.Radio_Image[Area_Set_Row(3)][4] = 14;
 
   for (int r = 248; r <= 251; ++r) {
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = ' ';
+    for (int c = 0; c < 16; ++c) m.Radio_Image[r][c] = ' ';
   }
-  Store_Text(PowerOn_Row(2), PowerOn_Col(2), "WELCOME!");
+  Store_Text(m.Radio_Image, PowerOn_Row(2), PowerOn_Col(2), "WELCOME!");
   // Slot 7 is the model text of this build, eight characters.
-  const char* model = Current_Model ? Current_Model->power_on_model : "";
+  const char* model = m.Current_Model ? m.Current_Model->power_on_model : "";
   std::size_t n = std::strlen(model);
   for (std::size_t k = 0; k < 8 && k < n; ++k)
-    Radio_Image[PowerOn_Row(7)][PowerOn_Col(7) + static_cast<int>(k)] =
+    m.Radio_Image[PowerOn_Row(7)][PowerOn_Col(7) + static_cast<int>(k)] =
         static_cast<unsigned char>(model[k]);
 }

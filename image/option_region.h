@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "image/radio_memory.h"
+
 // Option byte i lies at row 224 + i / 16, column i % 16 (radio 0x0E00 + i).
 constexpr int Opt_Row(int i) { return 224 + i / 16; }
 constexpr int Opt_Col(int i) { return i % 16; }
@@ -36,9 +38,6 @@ struct Opt_Item {
 // Offsets 0..57, 132 and 133 in ascending order.
 std::span<const Opt_Item> Opt_Table();
 
-// Kept for the start-up order; the offsets are constants, so there is nothing to set.
-void Opt_Offset_Init();
-
 // Image row of frequency-mode area a (0..3 for A..D): its frequency row and settings row.
 constexpr int Area_Freq_Row(int a) { return 240 + 2 * a; }
 constexpr int Area_Set_Row(int a) { return 241 + 2 * a; }
@@ -48,11 +47,14 @@ constexpr int PowerOn_Row(int s) { return 248 + s / 2; }
 constexpr int PowerOn_Col(int s) { return 8 * (s % 2); }
 
 // Opt_Data 0..255 := image rows 224..239.
-void Opt_Data_From_Image();
+void Opt_Data_From_Image(Radio_Memory& m);
+inline void Opt_Data_From_Image() { Opt_Data_From_Image(Memory); }  // BRIDGE
 // Image rows 224..239 := Opt_Data 0..255.
-void Opt_Data_To_Image();
+void Opt_Data_To_Image(Radio_Memory& m);
+inline void Opt_Data_To_Image() { Opt_Data_To_Image(Memory); }  // BRIDGE
 
 // Option defaults into Opt_Data (offsets 58..131 and 134..207 keep what they hold), the
 // copy into rows 224..239, the default areas and the power-on message, whose slot 7 is
-// the model text of Current_Model.
-void Opt_Default_Load();
+// the model text of m.Current_Model.
+void Opt_Default_Load(Radio_Memory& m);
+inline void Opt_Default_Load() { Opt_Default_Load(Memory); }  // BRIDGE

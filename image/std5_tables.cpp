@@ -2,12 +2,8 @@
 
 #include <charconv>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
-
-Std5_Table<std::string> Std5_Freq_Text;
-Std5_Table<int> Std5_Freq_Lo, Std5_Freq_Hi;
-Std5_Table<int> Std5_Div_Lo, Std5_Div_Hi;
 
 namespace {
 
@@ -42,36 +38,43 @@ std::string Freq_Text(double f) {
   return text;
 }
 
+int Whole_Hz(double f) { return f > 0 ? Checked_Int(Floor(f), 0, 65535).value_or(0) : 0; }
+
+// Fixed by the radio's tone timer, whatever Tone_Unit holds later.
+int Divisor(double f) {
+  return f > 0 ? Checked_Int(Floor(1000 / (f * Tone_Unit_Startup)), 0, 65535).value_or(0) : 0;
+}
+
+// One cell per standard and digit; row 15 stays empty.
+template <typename T, typename Cell_Of>
+Std5_Table<T> Std5_Table_Of(Cell_Of cell) {
+  Std5_Table<T> table{};
+  for (int s = 0; s < Std5_Count; ++s) {
+    for (int d = 0; d < 16; ++d) table[s][d] = cell(Std5_Hz[s][d]);
+  }
+  return table;
+}
+
 }  // namespace
+
+const Std5_Table<std::string> Std5_Freq_Text = Std5_Table_Of<std::string>(Freq_Text);
+const Std5_Table<int> Std5_Freq_Lo = Std5_Table_Of<int>([](double f) { return Whole_Hz(f) % 256; });
+const Std5_Table<int> Std5_Freq_Hi = Std5_Table_Of<int>([](double f) { return Whole_Hz(f) / 256; });
+const Std5_Table<int> Std5_Div_Lo = Std5_Table_Of<int>([](double f) { return Divisor(f) % 256; });
+const Std5_Table<int> Std5_Div_Hi = Std5_Table_Of<int>([](double f) { return Divisor(f) / 256; });
 
 double Std5_Freq(int s, int d) {
   if (s < 0 || s >= Std5_Count || d < 0 || d > 15) return 0.0;
   return Std5_Hz[s][d];
 }
 
-void Std5_Table_Load() {
+void Std5_Table_Load(Image_Table& image) {
   for (int s = 0; s < Std5_Count; ++s) {
     for (int d = 0; d < 16; ++d) {
-      double f = Std5_Hz[s][d];
-      int hz = 0, div = 0;
-      if (f > 0) {
-        hz = Checked_Int(Floor(f), 0, 65535).value_or(0);
-        // Fixed by the radio's tone timer, whatever Tone_Unit holds later.
-        div = Checked_Int(Floor(1000 / (f * Tone_Unit_Startup)), 0, 65535).value_or(0);
-      }
-      Std5_Freq_Text[s][d] = Freq_Text(f);
-      Std5_Freq_Lo[s][d] = hz % 256;
-      Std5_Freq_Hi[s][d] = hz / 256;
-      Std5_Div_Lo[s][d] = div % 256;
-      Std5_Div_Hi[s][d] = div / 256;
-    }
-  }
-  for (int s = 0; s < Std5_Count; ++s) {
-    for (int d = 0; d < 16; ++d) {
-      Radio_Image[512 + s][d] = static_cast<Cell>(Std5_Freq_Lo[s][d]);
-      Radio_Image[528 + s][d] = static_cast<Cell>(Std5_Freq_Hi[s][d]);
-      Radio_Image[544 + s][d] = static_cast<Cell>(Std5_Div_Lo[s][d]);
-      Radio_Image[560 + s][d] = static_cast<Cell>(Std5_Div_Hi[s][d]);
+      image[512 + s][d] = static_cast<Cell>(Std5_Freq_Lo[s][d]);
+      image[528 + s][d] = static_cast<Cell>(Std5_Freq_Hi[s][d]);
+      image[544 + s][d] = static_cast<Cell>(Std5_Div_Lo[s][d]);
+      image[560 + s][d] = static_cast<Cell>(Std5_Div_Hi[s][d]);
     }
   }
 }

@@ -4,7 +4,6 @@
 #include "image/shared_tables.h"
 #include "image/text_helpers.h"
 
-std::array<std::string, Tone_List_Count> Tone_List;
 
 namespace {
 
@@ -46,9 +45,11 @@ Tone_Bytes Split_Tenths(int t) { return {t % 256, t / 256}; }
 
 }  // namespace
 
-void Tone_List_Init() {
-  for (int i = 0; i < Tone_List_Count; ++i) Tone_List[i] = Tone_Name(i);
-}
+const std::array<std::string, Tone_List_Count> Tone_List = [] {
+  std::array<std::string, Tone_List_Count> list;
+  for (int i = 0; i < Tone_List_Count; ++i) list[i] = Tone_Name(i);
+  return list;
+}();
 
 std::optional<Tone_Bytes> Ctcss_Split(double v) {
   // Rounding the whole of v x 10 first keeps the low byte inside 0..255.

@@ -13,11 +13,8 @@ inline constexpr int Tone_Ctcss_Last = 50;    // entries 1..50 are CTCSS
 inline constexpr int Tone_Dcs_Offset = 50;    // DCS value k is entry k + 50
 
 // The 261 tone names, blank-padded as the lists expect them trimmed ("   OFF      ",
-// "   67.0    ", "  D023N   ", " D754I   "). Filled by Tone_List_Init.
-extern std::array<std::string, Tone_List_Count> Tone_List;
-
-// Fills Tone_List. Run once at start-up before any tone list is filled.
-void Tone_List_Init();
+// "   67.0    ", "  D023N   ", " D754I   ").
+extern const std::array<std::string, Tone_List_Count> Tone_List;
 
 struct Tone_Bytes {
   int low;

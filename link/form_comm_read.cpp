@@ -26,7 +26,7 @@ constexpr int First_Row = 2, Last_Row = 198;  // addresses 0x0000 to 0x313F
 }  // namespace
 
 bool Rx_To_Image() {
-  return Replies_To_Rows(Radio_Image, {{Rx_Block, First_Row, Last_Row - First_Row + 1, 0}});
+  return Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, First_Row, Last_Row - First_Row + 1, 0}});
 }
 
 Form_Comm_Read::Form_Comm_Read(QWidget* parent)

@@ -53,7 +53,7 @@ void Form_Comm_Write::Command_Write_Click() {
     return;
   }
   // The radio always gets the built-in five-tone tables, whatever a read or a file put there.
-  Std5_Table_Load();
+  Std5_Table_Load(Memory.Radio_Image);
   engine_.set_write_region({0, 0, Write_Count});
   Start_Session(Link_Direction::Write);
 }

@@ -426,7 +426,7 @@ Line16 Link_Engine::frame_data(int address) const {
   Line16 data{};
   const int row = address / 16;
   if (row < 0 || row >= Image_Rows) return data;
-  for (int c = 0; c < 16; ++c) data[c] = static_cast<uint8_t>(Radio_Image[row][c]);
+  for (int c = 0; c < 16; ++c) data[c] = static_cast<uint8_t>(Memory.Radio_Image[row][c]);
   return data;
 }
 

@@ -43,7 +43,7 @@
 //     Channel_Interleave: record and name blocks (names in Rx_Block2) or lines alternately,
 //     paced by the shared Write_Step, which the window sets to 0 at its button.
 //     PassWord_Change: the password dialog's exchange (see the callbacks).
-//   - Never touches Radio_Image or the window: copying Rx_Block into the image (use
+//   - Never touches Memory.Radio_Image or the window: copying Rx_Block into the image (use
 //     Replies_To_Rows in reply_rows.h) and every label, bar and box of the window's own are the
 //     window's, from the callbacks below.
 //   - A reply time-out closes the port and clears the busy flags; after the profile's retry
@@ -99,7 +99,7 @@ struct Link_Callbacks {
   std::function<void()> failed;
   // After the engine's refusal box.
   std::function<void()> password_refused;
-  // Write frames by radio address; empty: Radio_Image row address / 16.
+  // Write frames by radio address; empty: Memory.Radio_Image row address / 16.
   std::function<Line16(int address)> frame_data;
 
   // PassWord_Change only.

@@ -81,15 +81,15 @@ QString Band_Range_Text(double low, double high) {
 }
 
 void Apply_Ident_Bands(const Ident_Record& rec, Ident_Form form) {
-  Band_A_Low = rec.band_a_low;
-  Band_A_High = rec.band_a_high;
-  Band_B_Low = rec.band_b_low;
-  Band_B_High = rec.band_b_high;
-  Band_C_Low = rec.band_c_low;
-  Band_C_High = rec.band_c_high;
+  Memory.Band_A_Low = rec.band_a_low;
+  Memory.Band_A_High = rec.band_a_high;
+  Memory.Band_B_Low = rec.band_b_low;
+  Memory.Band_B_High = rec.band_b_high;
+  Memory.Band_C_Low = rec.band_c_low;
+  Memory.Band_C_High = rec.band_c_high;
   if (form == Ident_Form::Whole_Radio) {
-    Band_D_Low = rec.band_d_low;
-    Band_D_High = rec.band_d_high;
+    Memory.Band_D_Low = rec.band_d_low;
+    Memory.Band_D_High = rec.band_d_high;
   }
 }
 

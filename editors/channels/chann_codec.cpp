@@ -118,7 +118,7 @@ void Chann_Pick_Store(Image_Line& R, int col, int index) {
 }
 
 QString Band_A_Reset_Text() {
-  QString text = Text_Of(Decimal_Text(Band_A_Low));
+  QString text = Text_Of(Decimal_Text(Memory.Band_A_Low));
   if (text.size() == 3) {
     text += QStringLiteral(".0");
     while (text.size() < 9) text += u'0';

@@ -29,7 +29,7 @@ enum Chann_Col {
 };
 inline constexpr int Chann_Cols = 16;
 
-using Image_Line = Image_Table::value_type;      // one row of Radio_Image
+using Image_Line = Image_Table::value_type;      // one row of Memory.Radio_Image
 using Chann_Cells = std::array<QString, Chann_Cols>;  // one grid row, indexed by column
 
 // The band cell of an existing channel, trailing blank included.
@@ -56,7 +56,7 @@ QStringList Chann_List_Entries(int col);
 // byte keep their values.
 void Chann_Pick_Store(Image_Line& record, int col, int index);
 
-// The text that replaces a frequency outside every band: Band_A_Low as 136.00000.
+// The text that replaces a frequency outside every band: Memory.Band_A_Low as 136.00000.
 QString Band_A_Reset_Text();
 
 // A frequency typed and confirmed with Enter, padded as 145 -> 145.00000, 87.5 -> 87.50000.

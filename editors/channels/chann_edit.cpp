@@ -25,7 +25,7 @@ bool Out_Of_Band(const QString& text) { return Freq_In_Band(Number_Of(text)) == 
 
 void Store_Freq(const QString& text, int row, int col) {
   if (std::optional<Freq_Snapped> f = Freq_Snap(text.toStdString()))
-    Store_Freq_Bcd(Radio_Image, row, col, f->bcd);
+    Store_Freq_Bcd(Memory.Radio_Image, row, col, f->bcd);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void Chann_Cell_Editor::On_List_Click() {
   Cur_Row = MSF_Chann->row();
   Cur_Col = MSF_Chann->col();
   const int index = Combo_edit->list_index();
-  Image_Line& record = Radio_Image[Cur_Row - 1];
+  Image_Line& record = Memory.Radio_Image[Cur_Row - 1];
   switch (Cur_Col) {
     case Col_Band:
       if (Trim_Blanks(Text_At(Col_Band)) != Trim_Blanks(Combo_edit->text())) Chann_Clear_Keep_Band(*MSF_Chann, Cur_Row);
@@ -188,7 +188,7 @@ void Chann_Cell_Editor::Text_Enter() {
       Text_Edit->setText(Band_A_Reset_Text());
       // Only a row without channel becomes a new one; an existing channel keeps its options
       // and its name, as when the cell is left.
-      if (Radio_Image[Cur_Row - 1][0] == 0xFF) Chann_Set_Default(*MSF_Chann, Cur_Row);
+      if (Memory.Radio_Image[Cur_Row - 1][0] == 0xFF) Chann_Set_Default(*MSF_Chann, Cur_Row);
       Set_Text_At(Col_Tx_Tone, {});
     } else if (out) {
       Set_Text_At(Col_Rx_Freq, {});
@@ -216,7 +216,7 @@ void Chann_Cell_Editor::Text_Enter() {
       Warning_Box(Text_Tx_Over_Range, Title_Operate_prompt_lower_p, box_parent_);
       Set_Text_At(Col_Tx_Freq, Band_A_Reset_Text());
       Set_Text_At(Col_Tx_Tone, QStringLiteral("OFF"));
-      Radio_Image[Cur_Row - 1][10] = Radio_Image[Cur_Row - 1][11] = 0xFF;
+      Memory.Radio_Image[Cur_Row - 1][10] = Memory.Radio_Image[Cur_Row - 1][11] = 0xFF;
     } else if (out) {
       Set_Text_At(Col_Tx_Freq, {});
       Set_Text_At(Col_Tx_Tone, {});
@@ -227,7 +227,7 @@ void Chann_Cell_Editor::Text_Enter() {
     const int row = Cur_Row;
     if (!Rx_Set(row) && Trim_Blanks(Text_At(Col_Tx_Freq)).isEmpty()) {
       MSF_Chann->set_col(Col_Band);
-      if (row != Channel_Count) MSF_Chann->set_row(row + 1);
+      if (row != Memory.Channel_Count) MSF_Chann->set_row(row + 1);
     } else {
       MSF_Chann->set_col(Col_Rx_Tone);
     }
@@ -261,7 +261,7 @@ void Chann_Cell_Editor::Commit_Rx_Freq() {
     const QString reset = Band_A_Reset_Text();
     Set_Text_At(Col_Rx_Freq, reset);
     Text_Edit->setText(reset);
-    if (Radio_Image[row][0] == 0xFF) {
+    if (Memory.Radio_Image[row][0] == 0xFF) {
       Chann_Set_Default(*MSF_Chann, Cur_Row);
       Store_Freq(reset, row, 4);
     }
@@ -289,7 +289,7 @@ void Chann_Cell_Editor::Commit_Rx_Freq() {
 void Chann_Cell_Editor::Commit_Tx_Freq() {
   const QString T = Text_Edit->text();
   const bool empty = Trim_Blanks(T).isEmpty();
-  Image_Line& record = Radio_Image[Cur_Row - 1];
+  Image_Line& record = Memory.Radio_Image[Cur_Row - 1];
   if (!empty && !Rx_Set(Cur_Row)) {
     Warning_Box(Text_Rx_First, Title_Operate_prompt_lower_p, box_parent_);
     Text_Edit->setText({});
@@ -323,7 +323,7 @@ void Chann_Cell_Editor::Commit_Tone() {
     QString text = QString::fromStdString(Decimal_Text(v));
     if (v == Floor(v)) text += QStringLiteral(".0");
     Set_Text_At(Cur_Col, text);
-    Image_Line& record = Radio_Image[Cur_Row - 1];
+    Image_Line& record = Memory.Radio_Image[Cur_Row - 1];
     const int low = Cur_Col == Col_Rx_Tone ? 8 : 10;
     record[low] = Cell(code->low);
     record[low + 1] = Cell(code->high);
@@ -349,7 +349,7 @@ void Chann_Cell_Editor::Commit_Name() {
     Warning_Box(Text_Name_Max, Title_Operate_Prompt_Capital_P, box_parent_);
   const QString cell = Name_Cell_Text(T, Band_Set(Cur_Row));
   Set_Text_At(Col_Name, cell);
-  Name_To_Record(cell, Radio_Image[Cur_Row + 255]);
+  Name_To_Record(cell, Memory.Radio_Image[Cur_Row + 255]);
   // No refresh: the cell shows what was typed until the row is next drawn.
 }
 

@@ -5,15 +5,15 @@
 
 namespace {
 
-Image_Line& Record_Of(int r) { return Radio_Image[r - 1]; }
-Image_Line& Name_Of(int r) { return Radio_Image[r + 255]; }
+Image_Line& Record_Of(int r) { return Memory.Radio_Image[r - 1]; }
+Image_Line& Name_Of(int r) { return Memory.Radio_Image[r + 255]; }
 
 void Fill(Image_Line& line, Cell value) {
   for (int c = 0; c < Image_Cols; ++c) line[c] = value;
 }
 
-// Rows 1 to Channel_Count and the spare row after them.
-bool Row_Valid(int r) { return r >= 1 && r <= Channel_Count + 1 && r + 255 < Image_Rows; }
+// Rows 1 to Memory.Channel_Count and the spare row after them.
+bool Row_Valid(int r) { return r >= 1 && r <= Memory.Channel_Count + 1 && r + 255 < Image_Rows; }
 
 }  // namespace
 

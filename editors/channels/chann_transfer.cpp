@@ -15,14 +15,14 @@ constexpr Bilingual Text_Channel{"  Channel", "  信道"};
 
 }  // namespace
 
-int Chann_Read_Count() { return int(Floor(Channel_Count / 4.0 + 0.9)) + 1; }
+int Chann_Read_Count() { return int(Floor(Memory.Channel_Count / 4.0 + 0.9)) + 1; }
 
-int Chann_Write_Count() { return Channel_Count; }
+int Chann_Write_Count() { return Memory.Channel_Count; }
 
 bool Rx_To_Chann(Grid& grid) {
-  const int blocks = Channel_Count / 4;  // the blocks the channels fill: 50
-  if (!Replies_To_Rows(Radio_Image, {{Rx_Block, 1, blocks, 0}, {Rx_Block2, 2, blocks, 256}})) return false;
-  for (int r = 1; r <= Channel_Count; ++r) Chann_Row_Refresh(grid, r);
+  const int blocks = Memory.Channel_Count / 4;  // the blocks the channels fill: 50
+  if (!Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, 1, blocks, 0}, {Rx_Block2, 2, blocks, 256}})) return false;
+  for (int r = 1; r <= Memory.Channel_Count; ++r) Chann_Row_Refresh(grid, r);
   return true;
 }
 
@@ -33,10 +33,10 @@ void Name_Frames_To_Grid(Grid& grid) {
     const int l = Rx_Block2[i][3];
     if (h > 31 || h < 0) return;
     const int c = int(Round_Half_Even(16 * h + l / 16.0 + 1));
-    if (c <= Channel_Count) Name_Frame_Decode(grid, i, c, 0);
+    if (c <= Memory.Channel_Count) Name_Frame_Decode(grid, i, c, 0);
     if (i == last) continue;
     for (int n = 1; n <= 3; ++n)
-      if (c + n <= Channel_Count) Name_Frame_Decode(grid, i, c + n, 16 * n);
+      if (c + n <= Memory.Channel_Count) Name_Frame_Decode(grid, i, c + n, 16 * n);
   }
 }
 

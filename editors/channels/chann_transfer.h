@@ -9,7 +9,7 @@ class Grid;
 
 // Record blocks (and name blocks) a read asks for: one more than the channels fill.
 int Chann_Read_Count();
-// Record lines (and name lines) a write sends after line 0: lines 0 to Channel_Count.
+// Record lines (and name lines) a write sends after line 0: lines 0 to Memory.Channel_Count.
 int Chann_Write_Count();
 
 // The received blocks into image rows 0 to 199 and 256 to 455, then every row redrawn.

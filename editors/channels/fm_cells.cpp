@@ -73,7 +73,7 @@ QString Cov_Freq(int m_freq0, int m_freq1, int m_freq2, int m_freq3, int m_freq4
 
 FM_Row_Texts FM_Record_Texts(int r) {
   if (r < 1 || r > 16) return {};
-  const auto& record = Radio_Image[FM_Record_Row(r)];
+  const auto& record = Memory.Radio_Image[FM_Record_Row(r)];
   if (record[0] == 0 && record[1] == 0 && record[2] == 0) return {};
   FM_Row_Texts texts;
   texts.freq = Cov_Freq(record[0], record[1], record[2], record[3], record[4], record[5], record[6], record[7]);
@@ -117,7 +117,7 @@ FM_Name_Result FM_Name_Commit(const QString& typed, bool has_freq) {
 
 void FM_Row_To_Image(int r, const QString& freq_cell, const QString& name_cell) {
   if (r < 1 || r > 16) return;
-  auto& record = Radio_Image[FM_Record_Row(r)];
+  auto& record = Memory.Radio_Image[FM_Record_Row(r)];
   for (int c = 8; c <= 15; ++c) record[c] = Fill;
   if (Trim_Blanks(freq_cell).isEmpty()) {
     for (int c = 0; c < Freq_Digits; ++c) record[c] = 0;
@@ -141,7 +141,7 @@ void Rx_Row_To_FM(int base_hi, int block, int line, int offset) {
   const int row = 16 * base_hi + line;
   if (row < 0 || row >= Image_Rows || block < 0 || block >= int(Rx_Block.size()) || offset < 0 || offset > 48)
     return;
-  for (int i = 0; i < 16; ++i) Radio_Image[row][i] = Rx_Block[block][offset + 5 + i];
+  for (int i = 0; i < 16; ++i) Memory.Radio_Image[row][i] = Rx_Block[block][offset + 5 + i];
 }
 
 void FM_Rx_Copy() {

@@ -225,7 +225,7 @@ void frm_FM::Leave_Name(int row) {
 // ---- Buttons ----
 
 void frm_FM::Command_def_Click() {
-  FM_Default_Load();
+  FM_Default_Load(Memory.Radio_Image);
   Show_FM();
 }
 
@@ -238,7 +238,7 @@ void frm_FM::Command_Clear_Click() {
   ProgressBar1->hide();
   Label_tr_count->clear();
   for (int r = 1; r <= Preset_Rows; ++r) {
-    for (int c = 0; c < Image_Cols; ++c) Radio_Image[FM_Record_Row(r)][c] = 0;
+    for (int c = 0; c < Image_Cols; ++c) Memory.Radio_Image[FM_Record_Row(r)][c] = 0;
     MSF_Chann->set_cell_text(r, Col_Freq, QString());
     MSF_Chann->set_cell_text(r, Col_Name, QString());
   }

@@ -37,7 +37,7 @@ const Sig_Member Member_5tone{0x24, 8, 576, 0x20, 96, -1,
                               Label_Signal_Read, Box_Signal_Written, Label_Signal_Written};
 
 bool Rx_To_Rows(int first_row, int read_count) {
-  return Replies_To_Rows(Radio_Image, {{Rx_Block, 2, read_count, first_row}});
+  return Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, 2, read_count, first_row}});
 }
 
 Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressBar* bar, QLabel* label,

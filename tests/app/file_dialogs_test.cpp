@@ -75,7 +75,7 @@ class Dialogs : public ::testing::Test {
     Language.Lang_Chinese = 0;
     File_Path = "unchanged";
     File_Open_Req = File_Save_Req = Sig_Open_Req = Sig_Save_Req = 0;
-    for (auto& row : Radio_Image) row.fill(255);
+    for (auto& row : Memory.Radio_Image) row.fill(255);
   }
   void TearDown() override { Language.Lang_Chinese = 0; }
 
@@ -119,7 +119,7 @@ TEST_F(Dialogs, EachDialogStartsWithItsTextsAtTheWorkingDirectory) {
 }
 
 TEST_F(Dialogs, SaveWritesTheImageAndClosesAfterTheBox) {
-  Radio_Image[788][3] = 17;
+  Memory.Radio_Image[788][3] = 17;
   auto dialog = Open(Form_save_chann, "  x.dat  ");
   File_Save_Req = -1;
   dialog->Command_enter()->click();
@@ -130,7 +130,7 @@ TEST_F(Dialogs, SaveWritesTheImageAndClosesAfterTheBox) {
   EXPECT_EQ(File_Save_Req, 0);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll().toStdString(), Dat_Text(Radio_Image));
+  EXPECT_EQ(file.readAll().toStdString(), Dat_Text(Memory.Radio_Image));
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Complete storing  parameter.");
   EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
@@ -138,7 +138,7 @@ TEST_F(Dialogs, SaveWritesTheImageAndClosesAfterTheBox) {
 }
 
 TEST_F(Dialogs, OpenLoadsTheImageChosenFromTheFileList) {
-  auto saved = std::make_unique<Image_Table>(Radio_Image);
+  auto saved = std::make_unique<Image_Table>(Memory.Radio_Image);
   for (auto& row : *saved) std::fill_n(row.begin(), Image_Cols, 0);
   (*saved)[1024][15] = 9;
   ASSERT_TRUE(Dat_File_Save(dir + "/chosen.DAT", *saved));
@@ -152,7 +152,7 @@ TEST_F(Dialogs, OpenLoadsTheImageChosenFromTheFileList) {
   dialog->Command_enter()->click();
   Settle();
 
-  EXPECT_EQ(Radio_Image, *saved);
+  EXPECT_EQ(Memory.Radio_Image, *saved);
   EXPECT_EQ(File_Path, (dir + "/chosen.DAT").toStdString());
   EXPECT_EQ(File_Open_Req, 0);
   ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -166,8 +166,8 @@ TEST_F(Dialogs, FailedLoadOrSaveKeepsTheDialogOpenAndTheImage) {
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write(" 0  0  0  1  2  300 \r\n");
   bad.close();
-  Radio_Image[0][0] = 5;
-  const auto kept = std::make_unique<Image_Table>(Radio_Image);
+  Memory.Radio_Image[0][0] = 5;
+  const auto kept = std::make_unique<Image_Table>(Memory.Radio_Image);
 
   struct Case {
     const File_Dialog_Kind* kind;
@@ -194,7 +194,7 @@ TEST_F(Dialogs, FailedLoadOrSaveKeepsTheDialogOpenAndTheImage) {
     ASSERT_EQ(boxes.boxes().size(), 1u) << c.typed;
     EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(c.box));
     EXPECT_EQ(boxes.boxes()[0].title, c.chinese ? "操作提示" : "Operate prompt");
-    EXPECT_EQ(Radio_Image, *kept) << c.typed;
+    EXPECT_EQ(Memory.Radio_Image, *kept) << c.typed;
     delete dialog;
   }
   EXPECT_EQ(File_Path, (dir + "/missing.dat").toStdString()) << "set by the last passed check";
@@ -315,7 +315,7 @@ TEST_F(Dialogs, CatalogueOpensTheDatDialogsWhereTheyBelong) {
   Mdi_Windows windows(area, &main, Window_Catalogue);
 
   // Save As: a separate window that unloads itself after a good save.
-  Radio_Image[1000][0] = 12;
+  Memory.Radio_Image[1000][0] = 12;
   auto* save = qobject_cast<File_Name_Dialog*>(windows.reopen("Form_save_chann"));
   ASSERT_NE(save, nullptr);
   EXPECT_TRUE(save->isWindow());
@@ -329,7 +329,7 @@ TEST_F(Dialogs, CatalogueOpensTheDatDialogsWhereTheyBelong) {
   EXPECT_EQ(windows.find("Form_save_chann"), nullptr);
 
   // Open: a child of the main window, fixed, without minimise or maximise boxes.
-  Radio_Image[1000][0] = 0;
+  Memory.Radio_Image[1000][0] = 0;
   auto* open = qobject_cast<File_Name_Dialog*>(windows.reopen("Form_open_chann"));
   ASSERT_NE(open, nullptr);
   ASSERT_EQ(area->subWindowList().size(), 1);
@@ -341,7 +341,7 @@ TEST_F(Dialogs, CatalogueOpensTheDatDialogsWhereTheyBelong) {
   open->Text1()->setText("whole.dat");
   open->Command_enter()->click();
   Settle();
-  EXPECT_EQ(Radio_Image[1000][0], 12);
+  EXPECT_EQ(Memory.Radio_Image[1000][0], 12);
   EXPECT_EQ(windows.find("Form_open_chann"), nullptr);
   EXPECT_TRUE(area->subWindowList().isEmpty()) << "the frame goes with the dialog";
 

@@ -38,12 +38,12 @@ QStringList Panels(const Status_Bar& bar) {
 
 void Scribble_Over_Start_Up_Values() {
   Language.Lang_Chinese = -1;
-  Band_A_Low = Band_D_High = 1;
-  Channel_Count = 7;
-  Tone_Unit = 0;
-  Model_Index = 3;
-  for (auto& row : Radio_Image) row.fill(7);
-  for (auto& row : Adj_Data) row.fill(9);
+  Memory.Band_A_Low = Memory.Band_D_High = 1;
+  Memory.Channel_Count = 7;
+  Memory.Tone_Unit = 0;
+  Memory.Model_Index = 3;
+  for (auto& row : Memory.Radio_Image) row.fill(7);
+  for (auto& row : Memory.Adj_Data) row.fill(9);
 }
 
 TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
@@ -64,26 +64,26 @@ TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
 
   EXPECT_EQ(Language.Lang_Chinese, 0);
   EXPECT_EQ(Link_Head, (std::array<int, 8>{0x55, 0x20, 0x16, 0x08, 0x01, 0xFF, 0xDC, 0x02}));
-  EXPECT_EQ(Channel_Count, 200);
-  EXPECT_EQ(Model_Index, 0);
-  EXPECT_DOUBLE_EQ(Tone_Unit, 0.000434028);
-  EXPECT_EQ((std::array<double, 8>{Band_A_Low, Band_A_High, Band_B_Low, Band_B_High, Band_C_Low, Band_C_High, Band_D_Low,
-                                   Band_D_High}),
+  EXPECT_EQ(Memory.Channel_Count, 200);
+  EXPECT_EQ(Memory.Model_Index, 0);
+  EXPECT_DOUBLE_EQ(Memory.Tone_Unit, 0.000434028);
+  EXPECT_EQ((std::array<double, 8>{Memory.Band_A_Low, Memory.Band_A_High, Memory.Band_B_Low, Memory.Band_B_High, Memory.Band_C_Low, Memory.Band_C_High, Memory.Band_D_Low,
+                                   Memory.Band_D_High}),
             (std::array<double, 8>{136, 174, 200, 270, 400, 520, 340, 400}));
   EXPECT_EQ(Model_Name[1], "VHF1/UHF1");
   EXPECT_EQ(Band_Table[6][0], 66);
   EXPECT_EQ(Band_Table[6][1], 89);
 
   for (int row : {200}) {
-    for (int col = 0; col < Image_Cols; ++col) EXPECT_EQ(Radio_Image[row][col], 255) << row << "," << col;
+    for (int col = 0; col < Image_Cols; ++col) EXPECT_EQ(Memory.Radio_Image[row][col], 255) << row << "," << col;
   }
   for (int row = 784; row < Image_Rows; ++row) {
-    for (int col = 0; col < Image_Cols; ++col) ASSERT_EQ(Radio_Image[row][col], 255) << row << "," << col;
+    for (int col = 0; col < Image_Cols; ++col) ASSERT_EQ(Memory.Radio_Image[row][col], 255) << row << "," << col;
   }
   for (int row = 0; row < 32; ++row) {
-    for (int col = 0; col < 16; ++col) ASSERT_EQ(Adj_Data[row][col], Adj_Default[row][col]) << row << "," << col;
+    for (int col = 0; col < 16; ++col) ASSERT_EQ(Memory.Adj_Data[row][col], Memory.Adj_Default[row][col]) << row << "," << col;
   }
-  EXPECT_NE(Adj_Data[0][0], 9);
+  EXPECT_NE(Memory.Adj_Data[0][0], 9);
 
   EXPECT_EQ(Resp_Text[2], "2.Transpond");
   EXPECT_EQ(Call_Text[4], "4.Inspection ");
@@ -159,8 +159,8 @@ TEST(MainWindowStartUp, WithNoPortShowsOneBoxAndIsReadyAllTheSame) {
   EXPECT_EQ(started.boxes.boxes()[0].text, U("Communication Port Open Error ！"));
   EXPECT_EQ(started.boxes.boxes()[0].title, "Operate Prompt");
   EXPECT_EQ(started.log, QStringList({"load frm_chann"}));
-  EXPECT_EQ(Radio_Image[200][0], 255);
-  EXPECT_TRUE(std::equal(Adj_Data[0].begin(), Adj_Data[0].begin() + 16, Adj_Default[0].begin()));
+  EXPECT_EQ(Memory.Radio_Image[200][0], 255);
+  EXPECT_TRUE(std::equal(Memory.Adj_Data[0].begin(), Memory.Adj_Data[0].begin() + 16, Memory.Adj_Default[0].begin()));
 
   started.line.clock.advance(60000);
   EXPECT_EQ(started.boxes.boxes().size(), 1u) << "no retry after a failed open";
@@ -424,12 +424,12 @@ TEST(MainWindowBuilds, DifferOnlyInTheirModelTexts) {
     Image_Table image;
   };
   auto start = [](const Build_Model& model) {
-    const Build_Model* saved = Current_Model;
-    Current_Model = &model;
+    const Build_Model* saved = Memory.Current_Model;
+    Memory.Current_Model = &model;
     Probed_Main_Window started;
-    Current_Model = saved;
+    Memory.Current_Model = saved;
     return Snapshot{started.window->windowTitle(), Panels(*started.window->StatusBar1),
-                    Visible_Captions(started.window->menuBar()->actions()), Radio_Image};
+                    Visible_Captions(started.window->menuBar()->actions()), Memory.Radio_Image};
   };
   const Snapshot first = start(Model_RM5120K);
   const Snapshot second = start(Model_RM6230EXT);

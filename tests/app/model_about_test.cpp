@@ -53,8 +53,8 @@ TEST(ModelForm, LoadListsTheModelsAndTakesBandAFromTheChosenRow) {
   EXPECT_EQ(form->Combo_type->itemText(6), "");
   EXPECT_EQ(form->Combo_type->currentIndex(), 0);
   EXPECT_EQ(form->Label_band->text(), "  130 --  179");
-  EXPECT_EQ(Band_A_Low, 130);
-  EXPECT_EQ(Band_A_High, 179);
+  EXPECT_EQ(Memory.Band_A_Low, 130);
+  EXPECT_EQ(Memory.Band_A_High, 179);
   form->close();
 }
 
@@ -65,27 +65,27 @@ TEST(ModelForm, ConfirmTakesTheChosenRowAndWithoutOneOnlyCloses) {
   form->Combo_type_Click();
   EXPECT_EQ(form->Label_band->text(), "  144 --  146");
   form->Command_enter->click();
-  EXPECT_EQ(Band_A_Low, 144);
-  EXPECT_EQ(Band_A_High, 146);
-  EXPECT_EQ(Model_Index, 2);
+  EXPECT_EQ(Memory.Band_A_Low, 144);
+  EXPECT_EQ(Memory.Band_A_High, 146);
+  EXPECT_EQ(Memory.Model_Index, 2);
   EXPECT_FALSE(Find_Window("Form_type"));
 
-  Band_Limits_Startup();
+  Band_Limits_Startup(Memory);
   form = static_cast<Form_type*>(Open_Window("Form_type"));
-  EXPECT_EQ(form->Combo_type->currentIndex(), 2) << "opens on Model_Index";
+  EXPECT_EQ(form->Combo_type->currentIndex(), 2) << "opens on Memory.Model_Index";
   form->Combo_type->setCurrentIndex(-1);
-  Band_Limits_Startup();
+  Band_Limits_Startup(Memory);
   form->Command_enter->click();
-  EXPECT_EQ(Band_A_Low, 136);
-  EXPECT_EQ(Band_A_High, 174);
-  EXPECT_EQ(Model_Index, 2);
+  EXPECT_EQ(Memory.Band_A_Low, 136);
+  EXPECT_EQ(Memory.Band_A_High, 174);
+  EXPECT_EQ(Memory.Model_Index, 2);
   EXPECT_FALSE(Find_Window("Form_type"));
-  Model_Index = 0;
+  Memory.Model_Index = 0;
 
   form = static_cast<Form_type*>(Open_Window("Form_type"));
-  Band_A_Low = 1;
+  Memory.Band_A_Low = 1;
   form->Command_cancel->click();
-  EXPECT_EQ(Band_A_Low, 1);
+  EXPECT_EQ(Memory.Band_A_Low, 1);
   EXPECT_FALSE(Find_Window("Form_type"));
 }
 

@@ -65,19 +65,18 @@ class State_Text {
   std::string text_;
 };
 
-// What start-up sets beside the image. Unused ends of the tables (Opt_Data past 255,
+// What start-up sets beside the image. Unused ends of the tables (Memory.Opt_Data past 255,
 // column 16 and row 32 of the tuning tables) are left out: nothing gives them a value.
 std::string Start_Up_State() {
   State_Text s;
-  s.number("Channel_Count", Channel_Count);
-  s.number("Model_Index", Model_Index);
-  s.number("Tone_Unit", Tone_Unit);
+  s.number("Channel_Count", Memory.Channel_Count);
+  s.number("Model_Index", Memory.Model_Index);
+  s.number("Tone_Unit", Memory.Tone_Unit);
   s.number("Lang_Chinese", Language.Lang_Chinese);
   const std::pair<const char*, double> bands[] = {
-      {"Band_A_Low", Band_A_Low},   {"Band_A_High", Band_A_High}, {"Band_B_Low", Band_B_Low},
-      {"Band_B_High", Band_B_High}, {"Band_C_Low", Band_C_Low},   {"Band_C_High", Band_C_High},
-      {"Band_D_Low", Band_D_Low},   {"Band_D_High", Band_D_High}, {"Area_A_Low", Area_A_Low},
-      {"Area_A_High", Area_A_High}, {"Area_B_Low", Area_B_Low},   {"Area_B_High", Area_B_High}};
+      {"Band_A_Low", Memory.Band_A_Low},   {"Band_A_High", Memory.Band_A_High}, {"Band_B_Low", Memory.Band_B_Low},
+      {"Band_B_High", Memory.Band_B_High}, {"Band_C_Low", Memory.Band_C_Low},   {"Band_C_High", Memory.Band_C_High},
+      {"Band_D_Low", Memory.Band_D_Low},   {"Band_D_High", Memory.Band_D_High}};
   for (const auto& [name, value] : bands) s.number(name, value);
 
   s.row("Link_Head", Link_Head);
@@ -99,9 +98,9 @@ std::string Start_Up_State() {
   s.table("Band_Table", Band_Table, Band_Table.size(), 4);
   for (int i = 0; i < Tone_List_Count; ++i) s.text("Tone_List[" + std::to_string(i) + "]", Tone_List[i]);
 
-  for (int r = 0; r < 16; ++r) s.row("Opt_Data[" + std::to_string(16 * r) + "..]", Opt_Data.data() + 16 * r, 16);
-  s.table("Adj_Data", Adj_Data, 32, 16);
-  s.table("Adj_Default", Adj_Default, 32, 16);
+  for (int r = 0; r < 16; ++r) s.row("Opt_Data[" + std::to_string(16 * r) + "..]", Memory.Opt_Data.data() + 16 * r, 16);
+  s.table("Adj_Data", Memory.Adj_Data, 32, 16);
+  s.table("Adj_Default", Memory.Adj_Default, 32, 16);
   s.row("Row_Sql_A", Row_Sql_A);
   s.row("Row_Sql_B", Row_Sql_B);
   s.row("Row_Offset_A", Row_Offset_A);
@@ -145,8 +144,8 @@ const Model_Case Models[] = {
 
 class Start_Up_Golden : public ::testing::TestWithParam<Model_Case> {
  protected:
-  void SetUp() override { Current_Model = GetParam().model; }
-  void TearDown() override { Current_Model = &Model_RM5120K; }
+  void SetUp() override { Memory.Current_Model = GetParam().model; }
+  void TearDown() override { Memory.Current_Model = &Model_RM5120K; }
 };
 
 // Taken at once after the constructor, before the clock moves: the identification that
@@ -163,8 +162,8 @@ TEST_P(Start_Up_Golden, ImageAndSharedValuesAreAsTheyWere) {
   EXPECT_TRUE(Same_Lines_As_Golden(Start_Up_State(), Golden_Path(GetParam().state_golden)));
 
   // The reset the test fixtures use builds the same image.
-  for (auto& row : Radio_Image) row.fill(7);
-  Image_Program_Start();
+  for (auto& row : Memory.Radio_Image) row.fill(7);
+  Radio_Memory_Reset(Memory);
   EXPECT_TRUE(Same_Lines_As_Golden(Saved_Dat(dir, "reset.dat"), Golden_Path(GetParam().dat_golden)));
 }
 

@@ -40,7 +40,7 @@ TEST(WindowFit, EveryControlIsWithinReachAt1280By800) {
   Use_Serial use_serial{pipe, [](int) { return QString(); }};
   Box_Recorder boxes;  // the start-up identification finds no port
   Screen_Size_Override screen(QSize(19200, 12000));
-  Image_Program_Start();
+  Radio_Memory_Reset(Memory);
   MDImain main(Main_Window_Setup{QSize(19200, 12000), {}});
   // Maximised on a screen of 1280 x 800, whatever the test platform's own screen is.
   main.showNormal();

@@ -66,7 +66,7 @@ TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
   EXPECT_EQ(again->Text1()->text(), "*.dat");
   QFile saved(dir + "/x.dat");
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll().toStdString(), Dat_Text(Radio_Image));
+  EXPECT_EQ(saved.readAll().toStdString(), Dat_Text(Memory.Radio_Image));
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ constexpr int Row = 1000;  // a row no region uses
 class FreqCodec : public ::testing::Test {
  protected:
   void SetUp() override {
-    Image_Fill_Empty();
-    Band_Limits_Startup();
+    Image_Fill_Empty(Memory.Radio_Image);
+    Band_Limits_Startup(Memory);
   }
-  void TearDown() override { Band_Limits_Startup(); }
+  void TearDown() override { Band_Limits_Startup(Memory); }
   std::array<int, 4> Stored(int col = 0) const {
-    return {Radio_Image[Row][col], Radio_Image[Row][col + 1], Radio_Image[Row][col + 2],
-            Radio_Image[Row][col + 3]};
+    return {Memory.Radio_Image[Row][col], Memory.Radio_Image[Row][col + 1], Memory.Radio_Image[Row][col + 2],
+            Memory.Radio_Image[Row][col + 3]};
   }
   static std::array<int, 4> Bytes_Of(const Freq_Bcd& bcd) {
     return {bcd.bytes[0], bcd.bytes[1], bcd.bytes[2], bcd.bytes[3]};
@@ -55,7 +55,7 @@ TEST_F(FreqCodec, SnapsToTheNearerRasterBelowAndNormalises) {
     ASSERT_TRUE(f) << c.typed;
     EXPECT_EQ(f->text, c.text) << c.typed;
     EXPECT_EQ(Bytes_Of(f->bcd), c.bytes) << c.typed;
-    EXPECT_TRUE(Store_Freq_Bcd(Radio_Image, Row, 0, f->bcd)) << c.typed;
+    EXPECT_TRUE(Store_Freq_Bcd(Memory.Radio_Image, Row, 0, f->bcd)) << c.typed;
     EXPECT_EQ(Stored(), c.bytes) << c.typed;
   }
 }
@@ -63,12 +63,12 @@ TEST_F(FreqCodec, SnapsToTheNearerRasterBelowAndNormalises) {
 TEST_F(FreqCodec, RefusesValuesOutsideTheCodecRangeAndCellsOutsideTheImage) {
   for (const char* typed : {"1e30", "1e999", "-5", "-0.001", "1000", "999.9999999"})
     EXPECT_FALSE(Freq_Snap(typed)) << typed;
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   const Freq_Bcd bcd = Freq_Snap("145")->bcd;
-  EXPECT_FALSE(Store_Freq_Bcd(Radio_Image, 1025, 0, bcd));
-  EXPECT_FALSE(Store_Freq_Bcd(Radio_Image, Row, 13, bcd));  // would reach the unused column 16
-  EXPECT_FALSE(Store_Freq_Bcd(Radio_Image, -1, 0, bcd));
-  EXPECT_TRUE(Radio_Image == before);
+  EXPECT_FALSE(Store_Freq_Bcd(Memory.Radio_Image, 1025, 0, bcd));
+  EXPECT_FALSE(Store_Freq_Bcd(Memory.Radio_Image, Row, 13, bcd));  // would reach the unused column 16
+  EXPECT_FALSE(Store_Freq_Bcd(Memory.Radio_Image, -1, 0, bcd));
+  EXPECT_TRUE(Memory.Radio_Image == before);
   EXPECT_FALSE(Freq_To_Bcd("1e30"));
 }
 
@@ -152,12 +152,12 @@ TEST_F(FreqCodec, BandCheckAtItsLimits) {
 }
 
 TEST_F(FreqCodec, ABandOfZeroToZeroIsNoBand) {
-  Band_D_Low = 0, Band_D_High = 0;
+  Memory.Band_D_Low = 0, Memory.Band_D_High = 0;
   EXPECT_EQ(Freq_In_Band(0), 255);
   EXPECT_EQ(Freq_In_Band(0.5), 255);
   EXPECT_EQ(Freq_In_Band(Leading_Number("")), 255);
   EXPECT_EQ(Freq_In_Band(145), 0);
-  Band_A_Low = 0, Band_A_High = 5;  // a band from 0 is still a band
+  Memory.Band_A_Low = 0, Memory.Band_A_High = 5;  // a band from 0 is still a band
   EXPECT_EQ(Freq_In_Band(0), 0);
 }
 

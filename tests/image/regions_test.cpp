@@ -17,7 +17,7 @@ namespace {
 using Row = std::vector<int>;
 
 Row Image_Row_Of(int r) {
-  return Row(Radio_Image[r].begin(), Radio_Image[r].begin() + Image_Cols);
+  return Row(Memory.Radio_Image[r].begin(), Memory.Radio_Image[r].begin() + Image_Cols);
 }
 
 // n copies of v.
@@ -30,8 +30,8 @@ Row Cat(std::initializer_list<Row> parts) {
 
 class Regions : public ::testing::Test {
  protected:
-  void SetUp() override { Image_Program_Start(); }
-  void TearDown() override { Current_Model = &Model_RM5120K; }
+  void SetUp() override { Radio_Memory_Reset(Memory); }
+  void TearDown() override { Memory.Current_Model = &Model_RM5120K; }
 };
 
 // The whole start-up image against the region map: the map covers every row once, and
@@ -45,9 +45,9 @@ TEST_F(Regions, StartupImageFollowsTheRegionMap) {
     bool all_empty = true;
     for (int r = region.first_row; r <= region.last_row; ++r) {
       for (int c = 0; c < Image_Cols; ++c) {
-        ASSERT_GE(Radio_Image[r][c], 0);
-        ASSERT_LE(Radio_Image[r][c], 255);
-        if (Radio_Image[r][c] != 255) all_empty = false;
+        ASSERT_GE(Memory.Radio_Image[r][c], 0);
+        ASSERT_LE(Memory.Radio_Image[r][c], 255);
+        if (Memory.Radio_Image[r][c] != 255) all_empty = false;
       }
     }
     EXPECT_EQ(all_empty, !region.holds_defaults) << region.content;
@@ -75,30 +75,30 @@ TEST_F(Regions, ChannelDefaults) {
 }
 
 TEST_F(Regions, ChannelDefaultKeepsNames) {
-  Radio_Image[Name_Row(3)][0] = 'A';
-  Radio_Image[Channel_Row(50)][0] = 0x12;
-  Chann_Default_Load();
-  EXPECT_EQ(Radio_Image[Name_Row(3)][0], 'A');
+  Memory.Radio_Image[Name_Row(3)][0] = 'A';
+  Memory.Radio_Image[Channel_Row(50)][0] = 0x12;
+  Chann_Default_Load(Memory.Radio_Image);
+  EXPECT_EQ(Memory.Radio_Image[Name_Row(3)][0], 'A');
   EXPECT_EQ(Image_Row_Of(50), Fill(16, 255));
 }
 
 TEST_F(Regions, OptionDefaults) {
   for (const auto& item : Opt_Table()) {
-    EXPECT_EQ(Radio_Image[Opt_Row(item.offset)][Opt_Col(item.offset)], item.default_value)
+    EXPECT_EQ(Memory.Radio_Image[Opt_Row(item.offset)][Opt_Col(item.offset)], item.default_value)
         << item.offset;
-    EXPECT_EQ(Opt_Data[item.offset], item.default_value);
+    EXPECT_EQ(Memory.Opt_Data[item.offset], item.default_value);
     if (item.control) {
       EXPECT_LT(item.default_value, item.entries) << item.control;
     }
   }
-  EXPECT_EQ(Radio_Image[Opt_Row(Opt_Offset::Tot)][Opt_Col(Opt_Offset::Tot)], 3);
-  EXPECT_EQ(Radio_Image[Opt_Row(Opt_Offset::Dtmf_Gain)][Opt_Col(Opt_Offset::Dtmf_Gain)], 20);
-  EXPECT_EQ(Radio_Image[Opt_Row(132)][Opt_Col(132)], 31);
-  for (int i : {58, 100, 131, 134, 207}) EXPECT_EQ(Radio_Image[Opt_Row(i)][Opt_Col(i)], 0) << i;
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(Opt_Offset::Tot)][Opt_Col(Opt_Offset::Tot)], 3);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(Opt_Offset::Dtmf_Gain)][Opt_Col(Opt_Offset::Dtmf_Gain)], 20);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(132)][Opt_Col(132)], 31);
+  for (int i : {58, 100, 131, 134, 207}) EXPECT_EQ(Memory.Radio_Image[Opt_Row(i)][Opt_Col(i)], 0) << i;
   EXPECT_EQ(Image_Row_Of(237), Cat({{8, 10, 8, 10, 8}, Fill(11, 255)}));
   EXPECT_EQ(Image_Row_Of(238), Cat({{1, 2, 3, 4, 5}, Fill(11, 255)}));
   EXPECT_EQ(Image_Row_Of(239), Cat({{9, 8, 7, 6, 5}, Fill(11, 255)}));
-  // Address 0x0E25 is row 226, column 5, Opt_Data entry 37.
+  // Address 0x0E25 is row 226, column 5, Memory.Opt_Data entry 37.
   EXPECT_EQ(Image_Row(0x0E25), 226);
   EXPECT_EQ(Image_Col(0x0E25), 5);
   EXPECT_EQ(Opt_Row(37), 226);
@@ -122,30 +122,30 @@ TEST_F(Regions, AreaAndPowerOnDefaults) {
 
 // The two builds differ only in the model text of power-on slot 7.
 TEST_F(Regions, SecondBuildDiffersOnlyInTheModelText) {
-  Image_Table first = Radio_Image;
-  Current_Model = &Model_RM6230EXT;
-  Image_Program_Start();
+  Image_Table first = Memory.Radio_Image;
+  Memory.Current_Model = &Model_RM6230EXT;
+  Radio_Memory_Reset(Memory);
   EXPECT_EQ(Image_Row_Of(251), Cat({Fill(8, 32), {'R', 'M', '-', '6', '2', '3', '0', ' '}}));
   for (int r = 0; r < Image_Rows; ++r) {
     if (r != 251) {
-      EXPECT_EQ(Radio_Image[r], first[r]) << r;
+      EXPECT_EQ(Memory.Radio_Image[r], first[r]) << r;
     }
   }
 }
 
 TEST_F(Regions, OptionDefaultKeepsBytesWithoutDefaults) {
   // A read brings bytes for offsets that have no default; the Default button keeps them.
-  for (int i = 0; i < 256; ++i) Radio_Image[Opt_Row(i)][Opt_Col(i)] = 99;
-  Opt_Data_From_Image();
-  Opt_Default_Load();
+  for (int i = 0; i < 256; ++i) Memory.Radio_Image[Opt_Row(i)][Opt_Col(i)] = 99;
+  Opt_Data_From_Image(Memory);
+  Opt_Default_Load(Memory);
   for (int i = 0; i < 256; ++i) {
     bool kept = (i >= 58 && i <= 131) || (i >= 134 && i <= 207);
     if (kept) {
-      EXPECT_EQ(Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
+      EXPECT_EQ(Memory.Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
     } else {
-      EXPECT_NE(Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
+      EXPECT_NE(Memory.Radio_Image[Opt_Row(i)][Opt_Col(i)], 99) << i;
     }
-    EXPECT_EQ(Opt_Data[i], Radio_Image[Opt_Row(i)][Opt_Col(i)]);
+    EXPECT_EQ(Memory.Opt_Data[i], Memory.Radio_Image[Opt_Row(i)][Opt_Col(i)]);
   }
 }
 
@@ -184,29 +184,29 @@ TEST_F(Regions, TwoToneStoreHelpers) {
       {5, 0, 300, 757, {44, 1}, {0, 30}},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, c.entry, c.slot, c.hz));
-    EXPECT_EQ((Row{Radio_Image[c.row][2 * c.slot], Radio_Image[c.row][2 * c.slot + 1]}), c.freq_bytes);
-    EXPECT_EQ((Row{Radio_Image[c.row][2 * c.slot + 8], Radio_Image[c.row][2 * c.slot + 9]}),
+    ASSERT_TRUE(Tone2_Freq_To_Image(Memory, Tone2_Set_Group, c.entry, c.slot, c.hz));
+    EXPECT_EQ((Row{Memory.Radio_Image[c.row][2 * c.slot], Memory.Radio_Image[c.row][2 * c.slot + 1]}), c.freq_bytes);
+    EXPECT_EQ((Row{Memory.Radio_Image[c.row][2 * c.slot + 8], Memory.Radio_Image[c.row][2 * c.slot + 9]}),
               c.period_bytes);
   }
-  EXPECT_EQ(Tone2_Period(1000), 2304);
-  EXPECT_EQ(Tone2_Period(1124), 2050);
+  EXPECT_EQ(Tone2_Period(1000, Tone_Unit_Startup), 2304);
+  EXPECT_EQ(Tone2_Period(1124, Tone_Unit_Startup), 2050);
   // A zero frequency has no period: nothing is written.
   Row before = Image_Row_Of(757);
-  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, 5, 0, 0));
-  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, 5, 0, -300));
-  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, 5, 4, 300));
-  EXPECT_FALSE(Tone2_Freq_To_Image(Radio_Image, 100, 0, 0, 300));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Memory, Tone2_Set_Group, 5, 0, 0));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Memory, Tone2_Set_Group, 5, 0, -300));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Memory, Tone2_Set_Group, 5, 4, 300));
+  EXPECT_FALSE(Tone2_Freq_To_Image(Memory, 100, 0, 0, 300));
   EXPECT_EQ(Image_Row_Of(757), before);
-  EXPECT_FALSE(Tone2_Pair_To_Image(Radio_Image, Tone2_Encode_Group, 0, 70000, 1000));
+  EXPECT_FALSE(Tone2_Pair_To_Image(Memory.Radio_Image, Tone2_Encode_Group, 0, 70000, 1000));
 }
 
 TEST_F(Regions, FiveToneDefaults) {
   Row lengths;
   for (int s = 0; s < 15; ++s) {
-    lengths.push_back(Radio_Image[576 + s][0]);
-    EXPECT_EQ(Radio_Image[576 + s][1], 10);
-    EXPECT_EQ(Radio_Image[576 + s][2], 14);
+    lengths.push_back(Memory.Radio_Image[576 + s][0]);
+    EXPECT_EQ(Memory.Radio_Image[576 + s][1], 10);
+    EXPECT_EQ(Memory.Radio_Image[576 + s][2], 14);
   }
   EXPECT_EQ(lengths, (Row{8, 5, 5, 5, 5, 5, 5, 5, 5, 2, 1, 8, 5, 5, 2}));
   EXPECT_EQ(Image_Row_Of(592), (Row{1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0}));
@@ -216,13 +216,13 @@ TEST_F(Regions, FiveToneDefaults) {
 }
 
 TEST_F(Regions, FiveToneDefaultLeavesUntouchedCells) {
-  Radio_Image[591][4] = 7;
-  Radio_Image[576][3] = 8;
-  Radio_Image[590][15] = 9;
-  Tone5_Default_Load();
-  EXPECT_EQ(Radio_Image[591][4], 7);
-  EXPECT_EQ(Radio_Image[576][3], 8);
-  EXPECT_EQ(Radio_Image[590][15], 9);
+  Memory.Radio_Image[591][4] = 7;
+  Memory.Radio_Image[576][3] = 8;
+  Memory.Radio_Image[590][15] = 9;
+  Tone5_Default_Load(Memory.Radio_Image);
+  EXPECT_EQ(Memory.Radio_Image[591][4], 7);
+  EXPECT_EQ(Memory.Radio_Image[576][3], 8);
+  EXPECT_EQ(Memory.Radio_Image[590][15], 9);
 }
 
 TEST_F(Regions, FMDefaults) {
@@ -245,36 +245,36 @@ TEST_F(Regions, FMWriters) {
       {107.99, {1, 0, 7, 9, 9, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(FM_Freq_To_Image(Radio_Image, c.mhz, 2));
-    EXPECT_EQ(Row(Radio_Image[FM_Row(2)].begin(), Radio_Image[FM_Row(2)].begin() + 8), c.digits) << c.mhz;
+    ASSERT_TRUE(FM_Freq_To_Image(Memory.Radio_Image, c.mhz, 2));
+    EXPECT_EQ(Row(Memory.Radio_Image[FM_Row(2)].begin(), Memory.Radio_Image[FM_Row(2)].begin() + 8), c.digits) << c.mhz;
   }
   Row before = Image_Row_Of(FM_Row(2));
   for (double bad : {-1.0, 1000.0, 1e30, std::nan("")})
-    EXPECT_FALSE(FM_Freq_To_Image(Radio_Image, bad, 2)) << bad;
-  EXPECT_FALSE(FM_Freq_To_Image(Radio_Image, 100, 16));
+    EXPECT_FALSE(FM_Freq_To_Image(Memory.Radio_Image, bad, 2)) << bad;
+  EXPECT_FALSE(FM_Freq_To_Image(Memory.Radio_Image, 100, 16));
   EXPECT_EQ(Image_Row_Of(FM_Row(2)), before);
 
   std::string name = "  AB1 ";
-  ASSERT_TRUE(FM_Name_To_Image(Radio_Image, name, 2));
+  ASSERT_TRUE(FM_Name_To_Image(Memory.Radio_Image, name, 2));
   EXPECT_EQ(name, "AB1");
   EXPECT_EQ(Image_Row_Of(FM_Row(2)), Cat({{1, 0, 7, 9, 9, 0, 0, 0}, {'A', 'B', '1'}, Fill(5, 255)}));
   std::string long_name = "ABCDEFGHIJ";
-  ASSERT_TRUE(FM_Name_To_Image(Radio_Image, long_name, 15));
-  EXPECT_EQ(Radio_Image[FM_Row(15)][15], 'H');
+  ASSERT_TRUE(FM_Name_To_Image(Memory.Radio_Image, long_name, 15));
+  EXPECT_EQ(Memory.Radio_Image[FM_Row(15)][15], 'H');
 }
 
 TEST_F(Regions, TuningDefaults) {
-  for (int r = 0; r < 8; ++r) EXPECT_EQ(Adj_Default[r][0], (Row{60, 50, 40, 63, 30, 20, 10, 15})[r]);
-  EXPECT_EQ(Adj_Default[8][0], 38);
-  EXPECT_EQ(Adj_Default[8][9], 48);
-  EXPECT_EQ(Adj_Default[14][1], 31);
-  EXPECT_EQ(Adj_Default[15][3], 1);
-  EXPECT_EQ(Adj_Default[16][13], 50);
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(Memory.Adj_Default[r][0], (Row{60, 50, 40, 63, 30, 20, 10, 15})[r]);
+  EXPECT_EQ(Memory.Adj_Default[8][0], 38);
+  EXPECT_EQ(Memory.Adj_Default[8][9], 48);
+  EXPECT_EQ(Memory.Adj_Default[14][1], 31);
+  EXPECT_EQ(Memory.Adj_Default[15][3], 1);
+  EXPECT_EQ(Memory.Adj_Default[16][13], 50);
   struct Band {
     int row, low, high;
   } bands[] = {{24, 130, 179}, {25, 200, 270}, {26, 400, 480}, {27, 350, 390}};
   for (const auto& b : bands) {
-    auto& r = Adj_Default[b.row];
+    auto& r = Memory.Adj_Default[b.row];
     EXPECT_EQ(100 * r[0] + 10 * r[1] + r[2], b.low);
     EXPECT_EQ(100 * r[3] + 10 * r[4] + r[5], b.high);
     EXPECT_EQ(r[7], 1);
@@ -283,10 +283,10 @@ TEST_F(Regions, TuningDefaults) {
   EXPECT_EQ(Row_Sql_B, (std::array<int, 2>{12, 14}));
   EXPECT_EQ(Row_Offset_A, (std::array<int, 2>{9, 11}));
   EXPECT_EQ(Row_Offset_B, (std::array<int, 2>{13, 15}));
-  for (int c = 0; c < 12; ++c) EXPECT_EQ(Adj_Default[31][c], ' ');  // no password
-  for (int r : {17, 23, 28, 30}) EXPECT_EQ(Adj_Default[r][5], 0);
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(Memory.Adj_Default[31][c], ' ');  // no password
+  for (int r : {17, 23, 28, 30}) EXPECT_EQ(Memory.Adj_Default[r][5], 0);
   for (int r = 0; r < 32; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(Adj_Data[r][c], Adj_Default[r][c]);
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(Memory.Adj_Data[r][c], Memory.Adj_Default[r][c]);
   for (int r = 960; r <= 991; ++r) EXPECT_EQ(Image_Row_Of(r), Fill(16, 255));
 }
 
@@ -297,32 +297,32 @@ TEST_F(Regions, BuildersWriteOnlyTheirRowsAndRepeat) {
     std::function<void()> run;
     std::vector<std::pair<int, int>> rows;
   } builders[] = {
-      {"channels", Chann_Default_Load, {{0, 199}}},
-      {"options", Opt_Default_Load, {{224, 251}}},
-      {"dtmf", Dtmf_Default_Load, {{656, 687}}},
-      {"two-tone", Tone2_Default_Load, {{720, 767}}},
-      {"five-tone", Tone5_Default_Load, {{512, 526}, {528, 542}, {544, 558}, {560, 574}, {576, 590}, {592, 607}}},
-      {"fm", FM_Default_Load, {{768, 783}}},
+      {"channels", [] { Chann_Default_Load(Memory.Radio_Image); }, {{0, 199}}},
+      {"options", [] { Opt_Default_Load(Memory); }, {{224, 251}}},
+      {"dtmf", [] { Dtmf_Default_Load(Memory.Radio_Image); }, {{656, 687}}},
+      {"two-tone", [] { Tone2_Default_Load(Memory); }, {{720, 767}}},
+      {"five-tone", [] { Tone5_Default_Load(Memory.Radio_Image); }, {{512, 526}, {528, 542}, {544, 558}, {560, 574}, {576, 590}, {592, 607}}},
+      {"fm", [] { FM_Default_Load(Memory.Radio_Image); }, {{768, 783}}},
   };
   Image_Table::value_type sentinel;
   sentinel.fill(77);
   for (const auto& b : builders) {
-    for (auto& row : Radio_Image) row = sentinel;
+    for (auto& row : Memory.Radio_Image) row = sentinel;
     b.run();
-    Image_Table first = Radio_Image;
+    Image_Table first = Memory.Radio_Image;
     b.run();
-    EXPECT_EQ(Radio_Image, first) << b.name;
+    EXPECT_EQ(Memory.Radio_Image, first) << b.name;
     for (int r = 0; r < Image_Rows; ++r) {
       bool own = false;
       for (auto [lo, hi] : b.rows) own = own || (r >= lo && r <= hi);
       if (!own) {
-        ASSERT_EQ(Radio_Image[r], sentinel) << b.name << " row " << r;
+        ASSERT_EQ(Memory.Radio_Image[r], sentinel) << b.name << " row " << r;
       }
     }
   }
-  Adj_Table before = Adj_Default;
-  Adj_Default_Load();
-  EXPECT_EQ(Adj_Default, before);
+  Adj_Table before = Memory.Adj_Default;
+  Adj_Default_Load(Memory.Adj_Default);
+  EXPECT_EQ(Memory.Adj_Default, before);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ namespace {
 class Std5Tables : public ::testing::Test {
  protected:
   void SetUp() override {
-    Image_Fill_Empty();
-    Std5_Table_Load();
+    Image_Fill_Empty(Memory.Radio_Image);
+    Std5_Table_Load(Memory.Radio_Image);
   }
   static std::array<int, 4> Image_Bytes(int s, int d) {
-    return {Radio_Image[512 + s][d], Radio_Image[528 + s][d], Radio_Image[544 + s][d],
-            Radio_Image[560 + s][d]};
+    return {Memory.Radio_Image[512 + s][d], Memory.Radio_Image[528 + s][d], Memory.Radio_Image[544 + s][d],
+            Memory.Radio_Image[560 + s][d]};
   }
 };
 
@@ -59,11 +59,11 @@ TEST_F(Std5Tables, EveryCellFollowsTheFormulas) {
 }
 
 TEST_F(Std5Tables, LeavesTheSpareRowsAndRestoresTheTables) {
-  for (int row : {527, 543, 559, 575}) Radio_Image[row][0] = 42;
-  Radio_Image[512][0] = 1;
-  Std5_Table_Load();
-  for (int row : {527, 543, 559, 575}) EXPECT_EQ(Radio_Image[row][0], 42) << row;
-  EXPECT_EQ(Radio_Image[512][0], 189);
+  for (int row : {527, 543, 559, 575}) Memory.Radio_Image[row][0] = 42;
+  Memory.Radio_Image[512][0] = 1;
+  Std5_Table_Load(Memory.Radio_Image);
+  for (int row : {527, 543, 559, 575}) EXPECT_EQ(Memory.Radio_Image[row][0], 42) << row;
+  EXPECT_EQ(Memory.Radio_Image[512][0], 189);
 }
 
 TEST(Std5Names, BothWays) {

@@ -11,9 +11,9 @@ constexpr int Row = 1000;
 
 class ToneCodec : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { Tone_List_Init(); }
-  void SetUp() override { Image_Fill_Empty(); }
-  Tone_Bytes Stored() const { return {Radio_Image[Row][3], Radio_Image[Row][4]}; }
+  static void SetUpTestSuite() { }
+  void SetUp() override { Image_Fill_Empty(Memory.Radio_Image); }
+  Tone_Bytes Stored() const { return {Memory.Radio_Image[Row][3], Memory.Radio_Image[Row][4]}; }
 };
 
 TEST_F(ToneCodec, ListEntriesAsStored) {
@@ -42,11 +42,11 @@ TEST_F(ToneCodec, ToneToImage) {
       {"", false, {}},            {"1e999", false, {}},
   };
   for (const auto& c : cases) {
-    Radio_Image[Row][3] = Radio_Image[Row][4] = 77;
-    EXPECT_EQ(Tone_To_Image(Radio_Image, c.text, Row, 3), c.writes) << c.text;
+    Memory.Radio_Image[Row][3] = Memory.Radio_Image[Row][4] = 77;
+    EXPECT_EQ(Tone_To_Image(Memory.Radio_Image, c.text, Row, 3), c.writes) << c.text;
     EXPECT_EQ(Stored(), (c.writes ? c.bytes : Tone_Bytes{77, 77})) << c.text;
   }
-  EXPECT_FALSE(Tone_To_Image(Radio_Image, "67.0", Row, 15));  // would reach the unused column 16
+  EXPECT_FALSE(Tone_To_Image(Memory.Radio_Image, "67.0", Row, 15));  // would reach the unused column 16
 }
 
 // Rounding the whole of v x 10 first: the low byte never reaches 256.

@@ -29,7 +29,7 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
 
   MDImain main(Main_Window_Setup{{19200, 12000}, {}});
   ASSERT_TRUE(pty.run_until([&] { return main.StatusBar1->text(2) == "RM5120"; })) << "identified at start-up";
-  for (auto& row : Radio_Image) row.fill(0x5A);
+  for (auto& row : Memory.Radio_Image) row.fill(0x5A);
 
   // Read: the dialog stands at a third of the main window.
   main.Prog_read->trigger();
@@ -45,10 +45,10 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   EXPECT_EQ(read->Label_tr_count->text(), "Read Data is Ok ！");
   for (int r = 0; r < Image_Rows; ++r)
     for (int c = 0; c < 16; ++c)
-      ASSERT_EQ(Radio_Image[r][c], r < 788 ? radio.memory[16 * r + c] : 0x5A) << r << ":" << c;
+      ASSERT_EQ(Memory.Radio_Image[r][c], r < 788 ? radio.memory[16 * r + c] : 0x5A) << r << ":" << c;
 
   // Write back an edited image: the radio then holds image rows 0 to 783 byte for byte.
-  for (int r = 0; r < 784; ++r) Radio_Image[r][r % 16] = static_cast<Cell>(r & 0xFF);
+  for (int r = 0; r < 784; ++r) Memory.Radio_Image[r][r % 16] = static_cast<Cell>(r & 0xFF);
   boxes.clear();
   main.Prog_write->trigger();
   auto* write = qobject_cast<Form_Comm_Write*>(Find_Window("Form_Comm_Write"));
@@ -58,7 +58,7 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   EXPECT_EQ(boxes.boxes()[0].text, "Complete Written the data to transceiver.");
   EXPECT_EQ(write->Label_tr_count->text(), "Data Writed ！");
   for (int r = 0; r < 784; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Image[r][c]) << r << ":" << c;
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Memory.Radio_Image[r][c]) << r << ":" << c;
   EXPECT_EQ(radio.memory[784 * 16], static_cast<uint8_t>(784 * 16 * 31 + (784 * 16 >> 9)));
 
   // The password dialog stands at a quarter of the main window's inner area.
@@ -68,5 +68,5 @@ TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   EXPECT_NEAR(Window_Frame(password)->width(), Twips_To_Pixels(main.ScaleWidth() / 4), 1);
   EXPECT_NEAR(Window_Frame(password)->height(), Twips_To_Pixels(main.ScaleHeight() / 3), 1);
 
-  for (auto& row : Radio_Image) row.fill(255);
+  for (auto& row : Memory.Radio_Image) row.fill(255);
 }

@@ -21,14 +21,14 @@ class Form_Comm_Read_Test : public Link_Fixture {
  protected:
   Form_Comm_Read_Test() {
     for (int a = 0; a < 0x3DF0; ++a) radio.memory[a] = static_cast<uint8_t>(a * 13 + (a >> 8));
-    for (auto& row : Radio_Image) row.fill(Untouched);
+    for (auto& row : Memory.Radio_Image) row.fill(Untouched);
   }
   ~Form_Comm_Read_Test() override {
-    for (auto& row : Radio_Image) row.fill(255);
+    for (auto& row : Memory.Radio_Image) row.fill(255);
   }
 
   bool Image_Untouched() const {
-    for (const auto& row : Radio_Image)
+    for (const auto& row : Memory.Radio_Image)
       for (int c = 0; c < 16; ++c)
         if (row[c] != Untouched) return false;
     return true;
@@ -37,7 +37,7 @@ class Form_Comm_Read_Test : public Link_Fixture {
   void Expect_Image_Read() const {
     for (int r = 0; r < Image_Rows; ++r)
       for (int c = 0; c < 16; ++c)
-        ASSERT_EQ(Radio_Image[r][c], r < 788 ? radio.memory[16 * r + c] : Untouched) << r << ":" << c;
+        ASSERT_EQ(Memory.Radio_Image[r][c], r < 788 ? radio.memory[16 * r + c] : Untouched) << r << ":" << c;
   }
   QString Label() const { return form->Label_tr_count->text(); }
 
@@ -212,7 +212,7 @@ TEST_F(Form_Comm_Read_Test, RxToImageTakesEachBlockFromItsHead) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    for (auto& row : Radio_Image) row.fill(Untouched);
+    for (auto& row : Memory.Radio_Image) row.fill(Untouched);
     for (int b = 1; b <= 201; ++b) {
       for (int i = 0; i < 69; ++i) Rx_Block[b][i] = static_cast<Cell>((b + i) % 0x50);  // no 'X'
       Rx_Block[b][69] = Rx_Block[b][70] = 0;
@@ -228,11 +228,11 @@ TEST_F(Form_Comm_Read_Test, RxToImageTakesEachBlockFromItsHead) {
     }
     for (int i = 0; i < 64; ++i) {
       const int at = r.first + i;
-      ASSERT_EQ(Radio_Image[400 + i / 16][i % 16], at < 69 ? Rx_Block[102][at] : 0) << i;
+      ASSERT_EQ(Memory.Radio_Image[400 + i / 16][i % 16], at < 69 ? Rx_Block[102][at] : 0) << i;
     }
-    EXPECT_EQ(Radio_Image[0][0], Rx_Block[2][5]);
-    EXPECT_EQ(Radio_Image[787][15], Rx_Block[198][68]);
-    EXPECT_EQ(Radio_Image[788][0], Untouched);
+    EXPECT_EQ(Memory.Radio_Image[0][0], Rx_Block[2][5]);
+    EXPECT_EQ(Memory.Radio_Image[787][15], Rx_Block[198][68]);
+    EXPECT_EQ(Memory.Radio_Image[788][0], Untouched);
   }
   Rx_Block = {};
 }

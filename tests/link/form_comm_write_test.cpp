@@ -20,23 +20,23 @@ class Form_Comm_Write_Test : public Link_Fixture {
  protected:
   Form_Comm_Write_Test() {
     for (int r = 0; r < Image_Rows; ++r)
-      for (int c = 0; c < 16; ++c) Radio_Image[r][c] = static_cast<Cell>((r * 16 + c) * 7 & 0xFF);
+      for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = static_cast<Cell>((r * 16 + c) * 7 & 0xFF);
   }
   ~Form_Comm_Write_Test() override {
-    for (auto& row : Radio_Image) row.fill(255);
+    for (auto& row : Memory.Radio_Image) row.fill(255);
   }
 
   // The five-tone rows hold the built-in tables.
   static bool Five_Tone_Rows_Built() {
     for (int s = 0; s < Std5_Count; ++s)
       for (int d = 0; d < 16; ++d)
-        if (Radio_Image[512 + s][d] != Std5_Freq_Lo[s][d] || Radio_Image[528 + s][d] != Std5_Freq_Hi[s][d] ||
-            Radio_Image[544 + s][d] != Std5_Div_Lo[s][d] || Radio_Image[560 + s][d] != Std5_Div_Hi[s][d])
+        if (Memory.Radio_Image[512 + s][d] != Std5_Freq_Lo[s][d] || Memory.Radio_Image[528 + s][d] != Std5_Freq_Hi[s][d] ||
+            Memory.Radio_Image[544 + s][d] != Std5_Div_Lo[s][d] || Memory.Radio_Image[560 + s][d] != Std5_Div_Hi[s][d])
           return false;
     return true;
   }
   static void Spoil_Five_Tone_Rows() {
-    for (int r = 512; r < 575; ++r) Radio_Image[r].fill(0);
+    for (int r = 512; r < 575; ++r) Memory.Radio_Image[r].fill(0);
   }
   QString Label() const { return form->Label_tr_count->text(); }
   int Acknowledged() const { return form->Engine().block_no() - 1; }
@@ -83,7 +83,7 @@ TEST_F(Form_Comm_Write_Test, WriteSends784FramesBuiltFromTheImageAsEachAckArrive
       // Junk between frames changes nothing; an edit reaches the radio while its row
       // has not been queued yet.
       radio.to_host(Bytes{0x00, 0x15, 0x58});
-      Radio_Image[700][3] = 0xAB;
+      Memory.Radio_Image[700][3] = 0xAB;
     }
   }
   run_until([&] { return !boxes.boxes().empty(); });
@@ -100,7 +100,7 @@ TEST_F(Form_Comm_Write_Test, WriteSends784FramesBuiltFromTheImageAsEachAckArrive
   EXPECT_EQ(Bytes(frames.back().begin(), frames.back().begin() + 4), (Bytes{0x58, 0x30, 0xF0, 0x10}));
   EXPECT_EQ(radio.memory[700 * 16 + 3], 0xAB);
   for (int r = 0; r < 784; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Image[r][c]) << r << ":" << c;
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Memory.Radio_Image[r][c]) << r << ":" << c;
   EXPECT_EQ(radio.memory[784 * 16], 0xFF) << "nothing above row 783";
 
   // After completion the dialog stays and a new Write starts a new whole write.
@@ -165,7 +165,7 @@ TEST_F(Form_Comm_Write_Test, RefusalsAndPortFailure) {
   form->Command_Cancel_Click();
   EXPECT_EQ(box_texts(), (std::vector<QString>{"Read-write operating with transceiver .",
                                                "Read-write operating，don't close the window. ,"}));
-  EXPECT_EQ(Radio_Image[512][0], 0);
+  EXPECT_EQ(Memory.Radio_Image[512][0], 0);
   EXPECT_TRUE(form->Engine().busy_write());
 
   // A refused password: its box at once, label and progress stay, nothing written.

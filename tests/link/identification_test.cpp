@@ -51,7 +51,7 @@ TEST_F(Identification_Test, AcceptsBothFormsFillsThePanelsAndSendsNothingMore) {
     std::vector<QString> expected = Filled;
     expected[6] = form == Radio_Emulator::Ident_Form::With_Ack ? " 340-- 480" : " 340-- 470";
     EXPECT_EQ(value_panels(), expected);
-    EXPECT_EQ(Band_D_High, radio.bands[7]);
+    EXPECT_EQ(Memory.Band_D_High, radio.bands[7]);
     // The eight bytes at 15, 25, ... 85 ms after the start, and nothing after them.
     ASSERT_EQ(radio.host_bytes.size(), 8u);
     const int64_t start = radio.host_bytes[0].at_ms - 15;
@@ -84,7 +84,7 @@ TEST_F(Identification_Test, FourSilentAttemptsThenTheFaultTextAt26340Ms) {
   EXPECT_EQ(clock.now_ms(), 4 * (85 + 5000 + 1500));
   EXPECT_EQ(bar.text(3), "Stat:");
   EXPECT_EQ(radio.heads, 4);
-  EXPECT_EQ(Band_A_Low, 136) << "the band limits keep their values";
+  EXPECT_EQ(Memory.Band_A_Low, 136) << "the band limits keep their values";
   EXPECT_EQ(menus_enabled, 0);
   EXPECT_TRUE(boxes.boxes().empty());
 }

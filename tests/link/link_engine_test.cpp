@@ -255,7 +255,7 @@ TEST_F(Link_Engine_Test, ShiftedPasswordReplyComparesOnlyBytesItHolds) {
 
 TEST_F(Link_Engine_Test, WholeRadioWriteSendsEveryFrameAndIgnoresStrayBytes) {
   for (int r = 0; r < 784; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = static_cast<Cell>((r * 16 + c) * 5 & 0xFF);
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = static_cast<Cell>((r * 16 + c) * 5 & 0xFF);
   Link_Engine engine(Profile_Form_Comm_Write, rec.callbacks(clock));
   engine.set_write_region({0, 0, 784});
   engine.press(Link_Direction::Write);
@@ -273,14 +273,14 @@ TEST_F(Link_Engine_Test, WholeRadioWriteSendsEveryFrameAndIgnoresStrayBytes) {
   EXPECT_EQ(Bytes(frames.back().begin(), frames.back().begin() + 4), (Bytes{0x58, 0x30, 0xF0, 0x10}));
   for (int k = 0; k < 784; ++k) {
     ASSERT_EQ((frames[k][1] << 8 | frames[k][2]), 16 * k) << k;
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * k + c], Radio_Image[k][c]);
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * k + c], Memory.Radio_Image[k][c]);
   }
   // Frame 0 alone goes without a leading 0x06: the unit before it is the lone 0x06
   // of the password block, and every later frame follows an 0x06 of its own.
   EXPECT_EQ(rec.write_steps.size(), 783u);
   EXPECT_EQ(rec.write_steps.front(), 1);
   EXPECT_EQ(rec.write_steps.back(), 783);
-  for (auto& row : Radio_Image) row.fill(255);
+  for (auto& row : Memory.Radio_Image) row.fill(255);
 }
 
 TEST_F(Link_Engine_Test, WriteTimeOutIsNotRetried) {
@@ -298,8 +298,8 @@ TEST_F(Link_Engine_Test, WriteTimeOutIsNotRetried) {
 TEST_F(Link_Engine_Test, ChannelEditorInterleavesRecordsAndNames) {
   Fill_Pattern(radio);
   radio.record_patch = {{38, 'C'}, {39, 'H'}};
-  Band_D_Low = 1;
-  Band_D_High = 2;
+  Memory.Band_D_Low = 1;
+  Memory.Band_D_High = 2;
   panels[14] = "kept";
   Link_Engine engine(Profile_frm_chann, rec.callbacks(clock));
   engine.set_read_region({0, 0, 51});
@@ -323,11 +323,11 @@ TEST_F(Link_Engine_Test, ChannelEditorInterleavesRecordsAndNames) {
   }
   EXPECT_EQ(panels[4].left(2), "CH") << "record bytes 38 and 39 lead panel 4";
   EXPECT_EQ(panels[14], "kept");
-  EXPECT_EQ(Band_D_Low, 1);
-  EXPECT_EQ(Band_D_High, 2);
+  EXPECT_EQ(Memory.Band_D_Low, 1);
+  EXPECT_EQ(Memory.Band_D_High, 2);
 
   // The write: 402 frames, records and names alternately, rows 0..200 and 256..456.
-  for (int r : {0, 200, 256, 456}) Radio_Image[r].fill(static_cast<Cell>(r % 251));
+  for (int r : {0, 200, 256, 456}) Memory.Radio_Image[r].fill(static_cast<Cell>(r % 251));
   radio.clear_log();
   engine.set_write_region({0, 0, 200});
   ASSERT_EQ(engine.press(Link_Direction::Write), Link_Engine::Start_Result::Started);
@@ -343,7 +343,7 @@ TEST_F(Link_Engine_Test, ChannelEditorInterleavesRecordsAndNames) {
   EXPECT_EQ(frames[400][4], 200);
   EXPECT_EQ(rec.write_steps.front(), 1);
   EXPECT_EQ(rec.write_steps.back(), 200);
-  for (auto& row : Radio_Image) row.fill(255);
+  for (auto& row : Memory.Radio_Image) row.fill(255);
 }
 
 TEST_F(Link_Engine_Test, RegionTransfersOfTheEditors) {

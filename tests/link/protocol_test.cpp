@@ -126,15 +126,15 @@ TEST(LinkIdent, ChannelFormLeavesBandDAlone) {
   Ident_Record rec = Parse_Ident(Record_136_174());
   rec.band_d_low = 1;
   rec.band_d_high = 2;
-  Band_Limits_Startup();
+  Band_Limits_Startup(Memory);
   Apply_Ident_Bands(rec, Ident_Form::Channel_Editor);
-  EXPECT_EQ(Band_A_Low, 136);
-  EXPECT_EQ(Band_D_Low, 340);
-  EXPECT_EQ(Band_D_High, 400);
+  EXPECT_EQ(Memory.Band_A_Low, 136);
+  EXPECT_EQ(Memory.Band_D_Low, 340);
+  EXPECT_EQ(Memory.Band_D_High, 400);
   Apply_Ident_Bands(rec, Ident_Form::Whole_Radio);
-  EXPECT_EQ(Band_D_Low, 1);
-  EXPECT_EQ(Band_D_High, 2);
-  Band_Limits_Startup();
+  EXPECT_EQ(Memory.Band_D_Low, 1);
+  EXPECT_EQ(Memory.Band_D_High, 2);
+  Band_Limits_Startup(Memory);
 }
 
 TEST(LinkIdent, RecordTextIsLatin1CutAtNulAndTakesAnyByte) {

@@ -49,7 +49,7 @@ TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
   EXPECT_EQ(window.StatusBar1->text(6), "V9.99 ");
   EXPECT_EQ(window.StatusBar1->text(8), " 144-- 148");
   EXPECT_EQ(window.StatusBar1->text(14), " 350-- 390");
-  EXPECT_EQ(Band_C_High, 440);
+  EXPECT_EQ(Memory.Band_C_High, 440);
   EXPECT_TRUE(window.sys_edit->isEnabled());
   // Enabled, but it stays hidden (and a hidden action reads as disabled until shown).
   EXPECT_FALSE(window.fm_chann_edit->isVisible());
@@ -90,7 +90,7 @@ TEST_F(Pty_Test, ReadAndWriteSessionsRunOverTheRealPort) {
   }
   EXPECT_FALSE(engine.port_is_open());
 
-  for (int c = 0; c < 16; ++c) Radio_Image[224][c] = Radio_Image[225][c] = static_cast<Cell>(0xC0 + c);
+  for (int c = 0; c < 16; ++c) Memory.Radio_Image[224][c] = Memory.Radio_Image[225][c] = static_cast<Cell>(0xC0 + c);
   engine.set_write_region({0x0E, 0x00, 2});
   ASSERT_EQ(engine.press(Link_Direction::Write), Link_Engine::Start_Result::Started);
   ASSERT_TRUE(pty.run_until([&] { return done == 2; }));

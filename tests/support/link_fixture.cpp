@@ -21,7 +21,7 @@ Link_Fixture::Link_Fixture()
   Write_Step = 0;
   Rx_Block = {};
   Rx_Block2 = {};
-  Band_Limits_Startup();
+  Band_Limits_Startup(Memory);
   Language.Lang_Chinese = 0;
 }
 

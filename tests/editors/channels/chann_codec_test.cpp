@@ -23,19 +23,19 @@ Image_Line Record(int b8, int b9, int b10, int b11, int b12, int b13, int b14, i
 
 class ChannCodec : public ::testing::Test {
  protected:
-  void SetUp() override { Image_Program_Start(); }
+  void SetUp() override { Radio_Memory_Reset(Memory); }
 };
 
 TEST_F(ChannCodec, DefaultChannelsShowAsListed) {
-  const Chann_Cells zero = Chann_Record_Cells(Radio_Image[0]);
+  const Chann_Cells zero = Chann_Record_Cells(Memory.Radio_Image[0]);
   const QStringList expected = {"",    "VHF/UHF ", "155.02500", "155.02500", "67.0", "67.0", "HIGH", "W",
                                 "OFF", "OFF",      "ON",        "1",         "OFF",  "QT",   "OFF",  ""};
   for (int c = 0; c < Chann_Cols; ++c) EXPECT_EQ(zero[c], expected[c]) << "column " << c;
 
-  const Chann_Cells six = Chann_Record_Cells(Radio_Image[6]);
+  const Chann_Cells six = Chann_Record_Cells(Memory.Radio_Image[6]);
   EXPECT_EQ(six[Col_Rx_Tone].toStdString(), Tone_List[260]);  // blanks and all
   EXPECT_EQ(six[Col_Tx_Tone], "D754I");
-  EXPECT_EQ(Chann_Record_Cells(Radio_Image[4])[Col_Rx_Tone], "OFF");  // FF FF
+  EXPECT_EQ(Chann_Record_Cells(Memory.Radio_Image[4])[Col_Rx_Tone], "OFF");  // FF FF
 }
 
 TEST_F(ChannCodec, RecordFieldsToCells) {
@@ -147,7 +147,7 @@ TEST_F(ChannCodec, NamesFromRecordsAndFromReceivedLines) {
 
 TEST_F(ChannCodec, TypedTexts) {
   EXPECT_EQ(Band_A_Reset_Text(), "136.00000");
-  Band_A_Low = 99;
+  Memory.Band_A_Low = 99;
   EXPECT_EQ(Band_A_Reset_Text(), "99.00000");
 
   const struct {

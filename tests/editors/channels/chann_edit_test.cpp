@@ -16,7 +16,7 @@ using Bytes = std::vector<int>;
 
 Bytes Record_Bytes(int image_row, int first = 0, int last = 15) {
   Bytes bytes;
-  for (int c = first; c <= last; ++c) bytes.push_back(Radio_Image[image_row][c]);
+  for (int c = first; c <= last; ++c) bytes.push_back(Memory.Radio_Image[image_row][c]);
   return bytes;
 }
 
@@ -24,7 +24,7 @@ Bytes Record_Bytes(int image_row, int first = 0, int last = 15) {
 class ChannEdit : public ::testing::Test {
  protected:
   void SetUp() override {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_chann>();
     form->show();
     form->Form_Activate();
@@ -79,7 +79,7 @@ const Bytes Empty16(16, 0xFF);
 const Bytes New_Options{0, 0, 0, 0, 0, 0, 0, 4};
 
 TEST_F(ChannEdit, TypingAReceiveFrequencyIntoAnEmptyRowMakesAChannel) {
-  Radio_Image[266][0] = 'Q';  // a stale name behind the missing channel 10
+  Memory.Radio_Image[266][0] = 'Q';  // a stale name behind the missing channel 10
   Click(11, Col_Rx_Freq);
   Type("145.125");
   Leave();
@@ -137,7 +137,7 @@ TEST_F(ChannEdit, ReceiveFrequencyOutsideEveryBand) {
   EXPECT_EQ(Record_Bytes(10, 8, 15), New_Options);
 
   // An existing channel keeps its transmit frequency, options and name.
-  Radio_Image[259][0] = 'A';
+  Memory.Radio_Image[259][0] = 'A';
   const Bytes before = Record_Bytes(3);
   Click(4, Col_Rx_Freq);
   Clear_Text();
@@ -145,12 +145,12 @@ TEST_F(ChannEdit, ReceiveFrequencyOutsideEveryBand) {
   Leave();
   EXPECT_EQ(Record_Bytes(3, 0, 3), (Bytes{0x00, 0x00, 0x60, 0x13}));
   EXPECT_EQ(Record_Bytes(3, 4, 15), Bytes(before.begin() + 4, before.end()));
-  EXPECT_EQ(Radio_Image[259][0], 'A');
+  EXPECT_EQ(Memory.Radio_Image[259][0], 'A');
 }
 
 // Enter used to reset an existing channel's options and erase its name here.
 TEST_F(ChannEdit, EnterOutsideEveryBandKeepsAnExistingChannelsOptionsAndName) {
-  Radio_Image[259][0] = 'A';
+  Memory.Radio_Image[259][0] = 'A';
   const Bytes options = Record_Bytes(3, 8, 15);
   Click(4, Col_Rx_Freq);
   Clear_Text();
@@ -158,7 +158,7 @@ TEST_F(ChannEdit, EnterOutsideEveryBandKeepsAnExistingChannelsOptionsAndName) {
   Enter();
   EXPECT_EQ(Box_Texts(), std::vector<QString>{"Over the range of receive frequency ."});
   EXPECT_EQ(Record_Bytes(3, 8, 15), options);
-  EXPECT_EQ(Radio_Image[259][0], 'A');
+  EXPECT_EQ(Memory.Radio_Image[259][0], 'A');
   // The commit that follows stores the reset frequency both ways.
   EXPECT_EQ(Record_Bytes(3, 0, 7), (Bytes{0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x60, 0x13}));
 
@@ -171,7 +171,7 @@ TEST_F(ChannEdit, EnterOutsideEveryBandKeepsAnExistingChannelsOptionsAndName) {
 }
 
 TEST_F(ChannEdit, EmptyingFrequencies) {
-  Radio_Image[256][0] = 'A';
+  Memory.Radio_Image[256][0] = 'A';
   Click(1, Col_Rx_Freq);
   Clear_Text();
   Leave();
@@ -191,7 +191,7 @@ TEST_F(ChannEdit, EmptyingFrequencies) {
 
 TEST_F(ChannEdit, TransmitFrequencyChecks) {
   // No receive frequency yet: refused, nothing stored, by Enter and by leaving alike.
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   Click(11, Col_Tx_Freq);
   Type("145");
   Leave();
@@ -199,7 +199,7 @@ TEST_F(ChannEdit, TransmitFrequencyChecks) {
   Type("145");
   Enter();
   EXPECT_EQ(Box_Texts(), std::vector<QString>(2, "Please input the receive frequency in advance."));
-  EXPECT_EQ(Radio_Image, before);
+  EXPECT_EQ(Memory.Radio_Image, before);
 
   // Outside every band: the reset text, and the transmit tone off.
   boxes.clear();
@@ -241,7 +241,7 @@ TEST_F(ChannEdit, TonePicksAndTypedTones) {
       {"typed sent 123.4", Col_Tx_Tone, "", "123.4", {0xE8, 0x03}, {0xD2, 0x04}, "123.4"},
   };
   for (const auto& c : cases) {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     form->Form_Activate();
     Click(2, c.col);  // channel 1: tone 100.0 both ways
     if (!c.pick.isEmpty()) Pick(c.pick);
@@ -270,12 +270,12 @@ TEST_F(ChannEdit, ToneListsTakeOnlyToneKeysAndTheOtherListsNoTyping) {
 }
 
 TEST_F(ChannEdit, OptionPicksStoreAtOnce) {
-  Radio_Image[1][14] = 0xF0;
-  Radio_Image[1][15] = 0x04;
+  Memory.Radio_Image[1][14] = 0xF0;
+  Memory.Radio_Image[1][15] = 0x04;
   form->Form_Activate();
   Click(2, Col_Power);
   Pick("LOW");
-  EXPECT_EQ(Radio_Image[1][14], 0xF1);  // before the cell is left
+  EXPECT_EQ(Memory.Radio_Image[1][14], 0xF1);  // before the cell is left
   Click(2, Col_Narrow);
   Pick("N");
   Click(2, Col_Scan_Add);
@@ -283,8 +283,8 @@ TEST_F(ChannEdit, OptionPicksStoreAtOnce) {
   Click(2, Col_Sig_Code);
   Pick("15");
   Leave();
-  EXPECT_EQ(Radio_Image[1][15], 0x40);
-  EXPECT_EQ(Radio_Image[1][12], 14);
+  EXPECT_EQ(Memory.Radio_Image[1][15], 0x40);
+  EXPECT_EQ(Memory.Radio_Image[1][12], 14);
   EXPECT_EQ(cell(2, Col_Power), "LOW");
   EXPECT_EQ(cell(2, Col_Sig_Code), "15");
 }
@@ -329,7 +329,7 @@ TEST_F(ChannEdit, Names) {
   Type("q1");
   Enter();
   EXPECT_FALSE(form->Text_Edit->isVisible());
-  EXPECT_EQ(Radio_Image[258][0], 0xFF);
+  EXPECT_EQ(Memory.Radio_Image[258][0], 0xFF);
   Leave();
   EXPECT_EQ(Record_Bytes(258, 0, 1), (Bytes{'Q', '1'}));
 }
@@ -341,7 +341,7 @@ TEST_F(ChannEdit, EnterMovesOn) {
   EXPECT_EQ(grid().row(), 12);
   EXPECT_EQ(grid().col(), Col_Band);
   EXPECT_TRUE(form->Combo_edit->isVisible());
-  for (int c = 0; c < 16; ++c) Radio_Image[199][c] = 0xFF;
+  for (int c = 0; c < 16; ++c) Memory.Radio_Image[199][c] = 0xFF;
   form->Form_Activate();
   Click(200, Col_Tx_Freq);
   Enter();
@@ -354,7 +354,7 @@ TEST_F(ChannEdit, EnterMovesOn) {
   Enter();
   EXPECT_EQ(grid().col(), Col_Scr);
   EXPECT_EQ(cell(1, Col_Mute), "OR");
-  EXPECT_EQ(Radio_Image[0][13] >> 4, 2);
+  EXPECT_EQ(Memory.Radio_Image[0][13] >> 4, 2);
   Enter();
   EXPECT_EQ(grid().col(), Col_Name);
   EXPECT_TRUE(form->Text_Edit->isVisible());
@@ -366,9 +366,9 @@ TEST_F(ChannEdit, EnterMovesOn) {
 
 // Leaving a cell used to commit whatever the editors held, even without an editor on it.
 TEST_F(ChannEdit, MovingWithTheKeyboardOrRefreshingChangesNoByte) {
-  Radio_Image[256][0] = 'A';
+  Memory.Radio_Image[256][0] = 'A';
   form->Form_Activate();
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   Click(1, Col_Number);
   QWidget* table = grid().focusProxy();
   for (int i = 0; i < 15; ++i) QTest::keyClick(table, Qt::Key_Right);
@@ -377,11 +377,11 @@ TEST_F(ChannEdit, MovingWithTheKeyboardOrRefreshingChangesNoByte) {
   for (int i = 0; i < 13; ++i) QTest::keyClick(table, Qt::Key_Left);
   EXPECT_EQ(grid().col(), Col_Rx_Freq);
   QTest::keyClick(table, Qt::Key_Up);
-  EXPECT_EQ(Radio_Image, before);
+  EXPECT_EQ(Memory.Radio_Image, before);
 
   // Activation with the current cell on a frequency.
   form->Form_Activate();
-  EXPECT_EQ(Radio_Image, before);
+  EXPECT_EQ(Memory.Radio_Image, before);
   EXPECT_EQ(cell(1, Col_Name), "A");
   EXPECT_TRUE(boxes.boxes().empty());
 }
@@ -392,39 +392,39 @@ TEST_F(ChannEdit, AnUnchangedCellIsNotStoredAgain) {
   Clear_Text();
   Type("160");
   Leave();
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   Click(1, Col_Rx_Freq);
   Leave();
   Click(1, Col_Rx_Freq);
   Enter();
   Leave();
-  EXPECT_EQ(Radio_Image, before);
+  EXPECT_EQ(Memory.Radio_Image, before);
   EXPECT_EQ(cell(1, Col_Tx_Freq), "160.00000");
 
   // Enter on an unchanged receive frequency stores nothing, so the grid must not show what
   // Enter filled in: a channel without transmit frequency keeps showing none, and a reset
   // receive text that equals the stored one keeps the transmit tone shown.
-  for (int b = 4; b <= 7; ++b) Radio_Image[1][b] = 0xFF;
+  for (int b = 4; b <= 7; ++b) Memory.Radio_Image[1][b] = 0xFF;
   form->Form_Activate();
-  const Image_Table without_tx = Radio_Image;
+  const Image_Table without_tx = Memory.Radio_Image;
   Click(2, Col_Rx_Freq);
   Enter();
   Leave();
-  EXPECT_EQ(Radio_Image, without_tx);
+  EXPECT_EQ(Memory.Radio_Image, without_tx);
   EXPECT_EQ(cell(2, Col_Tx_Freq), "");
 
   Click(1, Col_Rx_Freq);
   Clear_Text();
   Type("1000");
   Leave();  // now 136.00000
-  const Image_Table reset = Radio_Image;
+  const Image_Table reset = Memory.Radio_Image;
   const QString tone = cell(1, Col_Tx_Tone);
   Click(1, Col_Rx_Freq);
   Clear_Text();
   Type("1000");
   Enter();
   Leave();
-  EXPECT_EQ(Radio_Image, reset);
+  EXPECT_EQ(Memory.Radio_Image, reset);
   EXPECT_EQ(cell(1, Col_Tx_Tone), tone);
 }
 

@@ -23,7 +23,7 @@ bool Is_Block_Request(const Unit& u) { return u.size() == 4 && u[0] == 0x53 && u
 class ChannTransfer : public Link_Fixture {
  protected:
   ChannTransfer() {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     // Channels and names on the radio that differ from the image: a record c starts 0x00 (a
     // channel), its other bytes and the names count up; rows 200 and 456 are filled too.
     for (int a = 0; a < 0x0C90; ++a) radio.memory[a] = uint8_t(a % 16 == 0 ? 0x00 : (a * 7 + 1) % 251);
@@ -68,19 +68,19 @@ TEST_F(ChannTransfer, ReadAlternatesRecordAndNameBlocksAndCopiesAtTheEnd) {
 
   for (int r = 0; r < 200; ++r)
     for (int c = 0; c < 16; ++c) {
-      ASSERT_EQ(Radio_Image[r][c], radio.memory[16 * r + c]) << r << " " << c;
-      ASSERT_EQ(Radio_Image[256 + r][c], radio.memory[0x1000 + 16 * r + c]) << r << " " << c;
+      ASSERT_EQ(Memory.Radio_Image[r][c], radio.memory[16 * r + c]) << r << " " << c;
+      ASSERT_EQ(Memory.Radio_Image[256 + r][c], radio.memory[0x1000 + 16 * r + c]) << r << " " << c;
     }
   for (int c = 0; c < 16; ++c) {
-    EXPECT_EQ(Radio_Image[200][c], 0xFF);  // read and dropped
-    EXPECT_EQ(Radio_Image[456][c], 0xFF);
+    EXPECT_EQ(Memory.Radio_Image[200][c], 0xFF);  // read and dropped
+    EXPECT_EQ(Memory.Radio_Image[456][c], 0xFF);
   }
 
   // Bands A to C from the record, band D kept; panel 4 from record bytes 38 to 47.
-  EXPECT_EQ(Band_A_Low, 137);
-  EXPECT_EQ(Band_C_High, 519);
-  EXPECT_EQ(Band_D_Low, 340);
-  EXPECT_EQ(Band_D_High, 400);
+  EXPECT_EQ(Memory.Band_A_Low, 137);
+  EXPECT_EQ(Memory.Band_C_High, 519);
+  EXPECT_EQ(Memory.Band_D_Low, 340);
+  EXPECT_EQ(Memory.Band_D_High, 400);
   EXPECT_EQ(panels[4], QString::fromLatin1("AB\x03\x04\x05\x03\x09\x09" "CD"));
   EXPECT_EQ(panels[14], "untouched");
   EXPECT_EQ(panels[8], " 137-- 173");
@@ -103,7 +103,7 @@ TEST_F(ChannTransfer, ReadAlternatesRecordAndNameBlocksAndCopiesAtTheEnd) {
 
 TEST_F(ChannTransfer, WriteAlternatesRecordAndNameLines) {
   for (int r = 0; r <= 456; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = Cell((r * 16 + c) % 256);
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = Cell((r * 16 + c) % 256);
   Press(form->Command_Write);
   Run_To_End();
 
@@ -112,20 +112,20 @@ TEST_F(ChannTransfer, WriteAlternatesRecordAndNameLines) {
   for (int i = 0; i < 402; ++i) {
     const int line = i / 2, row = (i % 2 ? 256 : 0) + line, address = 16 * row;
     Unit expected{0x58, uint8_t(address >> 8), uint8_t(address & 0xFF), 0x10};
-    for (int c = 0; c < 16; ++c) expected.push_back(uint8_t(Radio_Image[row][c]));
+    for (int c = 0; c < 16; ++c) expected.push_back(uint8_t(Memory.Radio_Image[row][c]));
     ASSERT_EQ(frames[i], expected) << i;
   }
   // The first frame goes alone, every later one behind an acknowledgement.
   EXPECT_EQ(radio.units_starting(0x06).size(), 2u + 401u);
-  for (int a = 0; a < 0x0C90; ++a) ASSERT_EQ(radio.memory[a], Radio_Image[a / 16][a % 16]) << a;
-  for (int a = 0x1000; a < 0x1C90; ++a) ASSERT_EQ(radio.memory[a], Radio_Image[a / 16][a % 16]) << a;
+  for (int a = 0; a < 0x0C90; ++a) ASSERT_EQ(radio.memory[a], Memory.Radio_Image[a / 16][a % 16]) << a;
+  for (int a = 0x1000; a < 0x1C90; ++a) ASSERT_EQ(radio.memory[a], Memory.Radio_Image[a / 16][a % 16]) << a;
   EXPECT_EQ(box_texts(), std::vector<QString>{"Complete writing the data to transceiver."});
   EXPECT_EQ(Label(), "Channel Data Writed ！");
 }
 
 TEST_F(ChannTransfer, WithoutARadioReadTriesFourTimesAndWriteTwice) {
   radio.silent = true;
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   const struct {
     QPushButton* frm_chann::*button;
     int attempts;
@@ -145,7 +145,7 @@ TEST_F(ChannTransfer, WithoutARadioReadTriesFourTimesAndWriteTwice) {
     EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
     EXPECT_EQ(panels[2], "Communication fault.");
     EXPECT_EQ(Label(), "Connecting with transceiver. ");
-    EXPECT_EQ(Radio_Image, before);
+    EXPECT_EQ(Memory.Radio_Image, before);
   }
 }
 
@@ -188,12 +188,12 @@ TEST_F(ChannTransfer, TheBoxShowsFirstAndTheTextFollowsItsClose) {
 
 TEST_F(ChannTransfer, AReadThatFailsHalfWayChangesNothing) {
   radio.stop_after_replies = 40;
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   Press(form->Command_read);
   Run_To_End();
   EXPECT_EQ(box_texts(), std::vector<QString>{"Fail connect with transceiver."});
   EXPECT_EQ(radio.heads, 4);  // every restart begins again with the opening frame
-  EXPECT_EQ(Radio_Image, before);
+  EXPECT_EQ(Memory.Radio_Image, before);
   EXPECT_EQ(form->MSF_Chann->cell_text(10, Col_Band), "");
 }
 
@@ -213,24 +213,24 @@ TEST_F(ChannTransfer, AReplyWithItsHeadPastByteThreeFailsTheRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     form->Form_Activate();
     boxes.clear();
     panels.clear();
     radio.block_prefix_at = {{c.address, c.prefix}};
-    const Image_Table before = Radio_Image;
+    const Image_Table before = Memory.Radio_Image;
     const QString name_before = form->MSF_Chann->cell_text(200, Col_Name);
     Press(form->Command_read);
     Run_To_End();
     if (!c.fails) {
       EXPECT_EQ(box_texts(), std::vector<QString>{"Complete reading data from the transceiver."});
-      EXPECT_EQ(Radio_Image[455][15], radio.memory[0x1C7F]);
+      EXPECT_EQ(Memory.Radio_Image[455][15], radio.memory[0x1C7F]);
       continue;
     }
     EXPECT_EQ(box_texts(), std::vector<QString>{"Fail connect with transceiver."});
     EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
     EXPECT_EQ(panels[2], "Communication fault.");
-    EXPECT_TRUE(Radio_Image == before);
+    EXPECT_TRUE(Memory.Radio_Image == before);
     EXPECT_EQ(form->MSF_Chann->cell_text(10, Col_Band), "");
     EXPECT_EQ(form->MSF_Chann->cell_text(200, Col_Name), name_before);
   }
@@ -238,19 +238,19 @@ TEST_F(ChannTransfer, AReplyWithItsHeadPastByteThreeFailsTheRead) {
 
 TEST_F(ChannTransfer, ARefusedPasswordEndsTheSessionOnce) {
   radio.set_passwords("123456", "654321");
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   Press(form->Command_read);
   Run_To_End();
   clock.advance(20000);
   EXPECT_EQ(box_texts(), std::vector<QString>{"PassWord Error, Reading Stop"});
   EXPECT_EQ(radio.heads, 1);
-  EXPECT_EQ(Radio_Image, before);
+  EXPECT_EQ(Memory.Radio_Image, before);
 }
 
 TEST_F(ChannTransfer, ButtonsWhileASessionRuns) {
   Press(form->Command_read);
   run_until([&] { return form->Link().stage() == Link_Engine::Stage::Blocks; });
-  Radio_Image[0][0] = 0x11;
+  Memory.Radio_Image[0][0] = 0x11;
   const struct {
     QPushButton* frm_chann::*button;
     const char* box;
@@ -267,10 +267,10 @@ TEST_F(ChannTransfer, ButtonsWhileASessionRuns) {
     Press((*form).*r.button);
     EXPECT_EQ(box_texts(), std::vector<QString>{QString::fromUtf8(r.box)});
   }
-  EXPECT_EQ(Radio_Image[1][0], 0x00);  // Clear refused
+  EXPECT_EQ(Memory.Radio_Image[1][0], 0x00);  // Clear refused
   boxes.clear();
   Press(form->Command_DEF);  // carried out at once
-  EXPECT_EQ(Radio_Image[0][0], 0x00);
+  EXPECT_EQ(Memory.Radio_Image[0][0], 0x00);
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_TRUE(form->isVisible());
   Run_To_End();
@@ -296,7 +296,7 @@ TEST(ChannTransferPty, ReadsTheRadioOverAPseudoTerminal) {
   ASSERT_TRUE(pty.ok());
   Use_Serial use(Qt_Serial_Backend(), [&](int port) { return port == 5 ? pty.slave_path() : QString(); });
   Box_Recorder boxes;
-  Image_Program_Start();
+  Radio_Memory_Reset(Memory);
   Comm_Port = 5;
   Input_PassWord = {32, 32, 32, 32, 32, 32};
   Write_Step = 0;
@@ -309,8 +309,8 @@ TEST(ChannTransferPty, ReadsTheRadioOverAPseudoTerminal) {
   ASSERT_TRUE(pty.run_until([&] { return !boxes.boxes().empty(); }));
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Complete reading data from the transceiver.");
-  for (int a = 0; a < 0x0C80; ++a) ASSERT_EQ(Radio_Image[a / 16][a % 16], radio.memory[a]) << a;
-  for (int a = 0x1000; a < 0x1C80; ++a) ASSERT_EQ(Radio_Image[a / 16][a % 16], radio.memory[a]) << a;
+  for (int a = 0; a < 0x0C80; ++a) ASSERT_EQ(Memory.Radio_Image[a / 16][a % 16], radio.memory[a]) << a;
+  for (int a = 0x1000; a < 0x1C80; ++a) ASSERT_EQ(Memory.Radio_Image[a / 16][a % 16], radio.memory[a]) << a;
   EXPECT_FALSE(form.Link().port_is_open());
 }
 
@@ -333,7 +333,7 @@ TEST(ChannProgress, CountsAndTexts) {
 
 // Name blocks placed by the address in each reply, not by the order of the requests.
 TEST(ChannNames, PlacedByTheirReplyAddress) {
-  Image_Program_Start();
+  Radio_Memory_Reset(Memory);
   Grid grid;
   grid.set_format_string("0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15");
   grid.set_rows(201);
@@ -357,7 +357,7 @@ TEST(ChannNames, PlacedByTheirReplyAddress) {
   EXPECT_EQ(grid.cell_text(1, Col_Name), "3A");
   EXPECT_EQ(grid.cell_text(32, Col_Name), "9D");
   EXPECT_EQ(grid.cell_text(33, Col_Name), "");
-  EXPECT_EQ(Radio_Image[256][0], 0xFF);
+  EXPECT_EQ(Memory.Radio_Image[256][0], 0xFF);
 }
 
 }  // namespace

@@ -15,18 +15,18 @@ using Record = std::array<int, 16>;
 
 Record Record_Of(int r) {
   Record out{};
-  for (int c = 0; c < 16; ++c) out[c] = Radio_Image[FM_Record_Row(r)][c];
+  for (int c = 0; c < 16; ++c) out[c] = Memory.Radio_Image[FM_Record_Row(r)][c];
   return out;
 }
 
 Digits Stored_Digits(int r) {
   Digits out{};
-  for (int c = 0; c < 8; ++c) out[c] = Radio_Image[FM_Record_Row(r)][c];
+  for (int c = 0; c < 8; ++c) out[c] = Memory.Radio_Image[FM_Record_Row(r)][c];
   return out;
 }
 
 void Set_Record(int r, const Record& bytes) {
-  for (int c = 0; c < 16; ++c) Radio_Image[FM_Record_Row(r)][c] = Cell(bytes[c]);
+  for (int c = 0; c < 16; ++c) Memory.Radio_Image[FM_Record_Row(r)][c] = Cell(bytes[c]);
 }
 
 TEST(FmCells, PresetRowsAreImageRows768To783) {
@@ -58,7 +58,7 @@ TEST(FmCells, FrequencyTextOfEightDigits) {
 }
 
 TEST(FmCells, RecordTextsShowFrequencyAndNameOrNothing) {
-  Image_Program_Start();
+  Radio_Memory_Reset(Memory);
   // The defaults: names left-aligned from byte 8.
   EXPECT_EQ(FM_Record_Texts(1).freq, "88.90000");
   EXPECT_EQ(FM_Record_Texts(1).name, "RVNEW");
@@ -197,14 +197,14 @@ TEST(FmCells, TypedNameIsUpperCasedCutAndNeedsAFrequency) {
 }
 
 TEST(FmCells, DefaultNamesMoveToTheirPlaceWhenStoredAgain) {
-  Image_Program_Start();
+  Radio_Memory_Reset(Memory);
   const FM_Row_Texts texts = FM_Record_Texts(1);
   FM_Row_To_Image(1, texts.freq, texts.name);
   EXPECT_EQ(Record_Of(1), (Record{0, 8, 8, 9, 0, 0, 0, 0, 0xFF, 'R', 'V', 'N', 'E', 'W', 0xFF, 0xFF}));
 }
 
 TEST(FmCells, ReadRepliesFillRows768To783FromByte5) {
-  Image_Program_Start();
+  Radio_Memory_Reset(Memory);
   Rx_Block = {};
   for (int k = 2; k <= 5; ++k) {
     // Heads that a copier searching for 'X' would read differently.
@@ -212,14 +212,14 @@ TEST(FmCells, ReadRepliesFillRows768To783FromByte5) {
     Rx_Block[k][1] = k == 4 ? 0x00 : 0x58;
     for (int i = 5; i < 69; ++i) Rx_Block[k][i] = Cell((k * 64 + i) & 0xFF);
   }
-  const auto before_767 = Radio_Image[767], before_784 = Radio_Image[784];
+  const auto before_767 = Memory.Radio_Image[767], before_784 = Memory.Radio_Image[784];
   FM_Rx_Copy();
   for (int k = 2; k <= 5; ++k)
     for (int j = 0; j < 4; ++j)
       for (int i = 0; i < 16; ++i)
-        ASSERT_EQ(Radio_Image[768 + 4 * (k - 2) + j][i], Rx_Block[k][5 + 16 * j + i]) << k << ":" << j << ":" << i;
-  EXPECT_EQ(Radio_Image[767], before_767);
-  EXPECT_EQ(Radio_Image[784], before_784);
+        ASSERT_EQ(Memory.Radio_Image[768 + 4 * (k - 2) + j][i], Rx_Block[k][5 + 16 * j + i]) << k << ":" << j << ":" << i;
+  EXPECT_EQ(Memory.Radio_Image[767], before_767);
+  EXPECT_EQ(Memory.Radio_Image[784], before_784);
 }
 
 }  // namespace

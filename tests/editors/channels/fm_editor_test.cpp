@@ -31,14 +31,14 @@ constexpr int F = 0xFF;
 
 Bytes Record_Bytes(int r) {
   Bytes out;
-  for (int c = 0; c < 16; ++c) out.push_back(Radio_Image[FM_Record_Row(r)][c]);
+  for (int c = 0; c < 16; ++c) out.push_back(Memory.Radio_Image[FM_Record_Row(r)][c]);
   return out;
 }
 
 Bytes Region_Bytes() {
   Bytes out;
   for (int row = 768; row <= 783; ++row)
-    for (int c = 0; c < 16; ++c) out.push_back(Radio_Image[row][c]);
+    for (int c = 0; c < 16; ++c) out.push_back(Memory.Radio_Image[row][c]);
   return out;
 }
 
@@ -48,7 +48,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 class FmEditor : public Link_Fixture {
  protected:
   FmEditor() {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_FM>();
     form->show();
   }
@@ -210,7 +210,7 @@ TEST_F(FmEditor, OnlyALeftEditorOrNumberCellStoresItsRow) {
 
 TEST_F(FmEditor, ActivationRedrawsAndAnOpenEditorKeepsItsText) {
   Edit(2, 1, "99");
-  FM_Freq_To_Image(Radio_Image, 101.5, 0);  // preset 1 changed elsewhere, e.g. by an opened file
+  FM_Freq_To_Image(Memory.Radio_Image, 101.5, 0);  // preset 1 changed elsewhere, e.g. by an opened file
   form->Show_FM();
   EXPECT_EQ(cell(1, 1), "101.50000");
   EXPECT_EQ(form->Text_Edit->text(), "99");
@@ -295,7 +295,7 @@ TEST_F(FmEditor, FailedReadLeavesImageAndGridAsTheyWere) {
 TEST_F(FmEditor, WriteSendsSixteenFramesFromTheImageAsEachIsBuilt) {
   grid().set_col(1);  // off the number cell, whose leave would store row 1 again
   for (int row = 768; row <= 783; ++row)
-    for (int c = 0; c < 16; ++c) Radio_Image[row][c] = Cell((row * 3 + c) & 0xFF);
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[row][c] = Cell((row * 3 + c) & 0xFF);
   form->Show_FM();
   Press(form->Command_Write);
   // A preset edited while the write runs goes out with the edit if its frame is still to come.
@@ -356,9 +356,9 @@ TEST_F(FmEditor, WhileASessionRunsOnlyDefaultAndEditsAreAccepted) {
   EXPECT_TRUE(form->isVisible());
 
   Press(form->Command_Clear);  // still refused
-  Radio_Image[770][0] = 1;
+  Memory.Radio_Image[770][0] = 1;
   Press(form->Command_def);
-  EXPECT_EQ(Radio_Image[770][0], 0);
+  EXPECT_EQ(Memory.Radio_Image[770][0], 0);
 
   // Closed by its title-bar box: warned, closed, and the session ends with it.
   boxes.clear();

@@ -35,12 +35,12 @@ bool All(const Image_Line& line, Cell v) {
 
 class FrmChann : public ::testing::Test {
  protected:
-  void SetUp() override { Image_Program_Start(); }
+  void SetUp() override { Radio_Memory_Reset(Memory); }
   Box_Recorder boxes;
 };
 
 TEST_F(FrmChann, LoadAndActivationShowTheChannels) {
-  Radio_Image[200][0] = 0x00;  // the spare row's record: drawn once at load
+  Memory.Radio_Image[200][0] = 0x00;  // the spare row's record: drawn once at load
   frm_chann form;
   const Grid& grid = *form.MSF_Chann;
   EXPECT_EQ(grid.rows(), 202);
@@ -81,26 +81,26 @@ TEST_F(FrmChann, ChineseTexts) {
 TEST_F(FrmChann, DefaultRebuildsTheChannelsAndKeepsTheirNames) {
   frm_chann form;
   form.Form_Activate();
-  Radio_Image[0][0] = 0x11;
-  Radio_Image[256][0] = 'A';
-  Radio_Image[20][0] = 0x00;  // a channel the defaults do not have, with a name
-  Radio_Image[276][0] = 'B';
+  Memory.Radio_Image[0][0] = 0x11;
+  Memory.Radio_Image[256][0] = 'A';
+  Memory.Radio_Image[20][0] = 0x00;  // a channel the defaults do not have, with a name
+  Memory.Radio_Image[276][0] = 'B';
   QTest::mouseClick(form.Command_DEF, Qt::LeftButton);
-  EXPECT_EQ(Radio_Image[0][0], 0x00);
-  EXPECT_EQ(Radio_Image[256][0], 'A');
+  EXPECT_EQ(Memory.Radio_Image[0][0], 0x00);
+  EXPECT_EQ(Memory.Radio_Image[256][0], 'A');
   EXPECT_EQ(form.MSF_Chann->cell_text(1, Col_Name), "A");
-  EXPECT_TRUE(All(Radio_Image[20], 0xFF));
-  EXPECT_TRUE(All(Radio_Image[276], 0xFF));
+  EXPECT_TRUE(All(Memory.Radio_Image[20], 0xFF));
+  EXPECT_TRUE(All(Memory.Radio_Image[276], 0xFF));
 }
 
 TEST_F(FrmChann, ClearEmptiesEveryChannelWithoutAsking) {
   frm_chann form;
   form.Form_Activate();
-  Radio_Image[256][3] = 'A';
+  Memory.Radio_Image[256][3] = 'A';
   QTest::mouseClick(form.Command_Clear, Qt::LeftButton);
   for (int r = 0; r < 200; ++r) {
-    ASSERT_TRUE(All(Radio_Image[r], 0xFF)) << r;
-    ASSERT_TRUE(All(Radio_Image[256 + r], 0xFF)) << r;
+    ASSERT_TRUE(All(Memory.Radio_Image[r], 0xFF)) << r;
+    ASSERT_TRUE(All(Memory.Radio_Image[256 + r], 0xFF)) << r;
   }
   for (int c = Col_Band; c <= Col_Name; ++c) EXPECT_EQ(form.MSF_Chann->cell_text(1, c), "") << c;
   EXPECT_EQ(form.MSF_Chann->cell_text(1, Col_Number), "0");
@@ -159,7 +159,7 @@ TEST_F(FrmChann, ReopenedItShowsTheImageAndThePresetPassword) {
   auto* form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
   ASSERT_NE(form, nullptr);
   form->Text_PassWord->setText("999999");
-  Radio_Image[30][0] = 0x00;  // a channel that came in while the window was open
+  Memory.Radio_Image[30][0] = 0x00;  // a channel that came in while the window was open
   main.Toolbar1_ButtonClick("edit_chann");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   form = qobject_cast<frm_chann*>(Find_Window("frm_chann"));
@@ -241,15 +241,15 @@ TEST_F(FrmChann, OnTheUsualScreenEditorsOpenOverTheCellTheyEdit) {
 
     if (list) {
       ASSERT_EQ(grid.cell_text(1, Col_Opt_Signal), "OFF");
-      const Cell mute = Radio_Image[0][13] >> 4;
+      const Cell mute = Memory.Radio_Image[0][13] >> 4;
       QTest::keyClick(form->Combo_edit, Qt::Key_Down);  // picks "DTMF"
-      EXPECT_EQ(Radio_Image[0][13] & 0x0F, 1);
-      EXPECT_EQ(Radio_Image[0][13] >> 4, mute);
+      EXPECT_EQ(Memory.Radio_Image[0][13] & 0x0F, 1);
+      EXPECT_EQ(Memory.Radio_Image[0][13] >> 4, mute);
     } else {
       QTest::keyClicks(form->Text_Edit, c.by_enter ? "ENTER" : "CLICK");
       grid.set_row(2);  // leaving the cell stores the name
       EXPECT_EQ(grid.cell_text(1, Col_Name), c.by_enter ? "ENTER" : "CLICK");
-      EXPECT_EQ(Radio_Image[256][0], c.by_enter ? 'E' : 'C');
+      EXPECT_EQ(Memory.Radio_Image[256][0], c.by_enter ? 'E' : 'C');
     }
   }
 }

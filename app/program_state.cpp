@@ -1,0 +1,9 @@
+#include "app/program_state.h"
+
+#include "image/radio_memory.h"
+#include "texts/bilingual.h"
+
+void Program_State_Reset() {
+  Language = Ui_Language{};
+  Radio_Memory_Reset(Memory);
+}
