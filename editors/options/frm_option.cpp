@@ -10,6 +10,7 @@
 
 #include "editors/options/area_frame.h"
 #include "editors/options/option_codes.h"
+#include "editors/options/option_layout.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/option_text_box.h"
 #include "image/option_region.h"
@@ -46,7 +47,7 @@ constexpr int Option_Read_Count = 8;    // 64-byte blocks 0x0E00..0x0FC0, rows 2
 constexpr int Option_Write_Count = 32;  // 16-byte frames 0x0E00..0x0FF0
 constexpr int First_Reply_Row = 2;      // Rx_Block row of the reply for 0x0E00
 
-// Captioned controls outside the rows below.
+// Captioned controls outside the frames' rows.
 struct Caption_Row {
   const char* name;
   Bilingual text;
@@ -59,76 +60,6 @@ const Caption_Row Captions[] = {
     {"Label_Stat_Free_Disp", {"Stat Free Disp", "状态栏空闲显示字符"}},
 };
 
-// A row of a frame: a right-aligned label and its control, the control at the frame's
-// right edge. Places in twips.
-struct Row {
-  int top;
-  const char* label;
-  const char* control;  // a list, or a text box when it starts with "Text_"
-  int width;
-  Bilingual caption;
-};
-struct Frame_Layout {
-  const char* name;
-  int left, top, width, height;
-  std::vector<Row> rows;
-};
-
-const std::vector<Frame_Layout>& Frames() {
-  static const std::vector<Frame_Layout> frames = {
-      {"Frame5", 120, 120, 3855, 7695,
-       {{240, "Label_Tdr", "Combo_Tdr", 1335, {"TMR", "多频守侯"}},
-        {600, "Label_Sql", "Combo_Sql", 975, {"Squelch Level", "静噪电平"}},
-        {960, "Label_Tot", "Combo_tot", 975, {"Time Out Timer(TOT)[S]", "发射超时定时器（秒）"}},
-        {1320, "Label_Apo", "Combo_Apo", 975, {"APO[minutes]", "自动关机[分钟]"}},
-        {1680, "Label_Abr", "Combo_Abr", 975, {"ABR", "自动背光"}},
-        {2040, "Label_Beep", "Combo_Beep", 975, {"Beep", "操作提示音"}},
-        {2400, "Label_Stdtmf", "Combo_Dtmfst", 2535, {"DTMF-ST", "DTMF侧音"}},
-        {2760, "Label_Bcl", "Combo_Bcl", 975, {"BCL", "遇忙禁发"}},
-        {3120, "Label_Sc_Add", "Combo_Sc_Add", 975, {"Scan Add", "扫描添加"}},
-        {3480, "Label_Scan_rev", "Combo_Sc_rev", 975, {"Scan_Rev", "扫描方式"}},
-        {3840, "Label_Ptt_Lt", "Combo_Ptt_lt", 975, {"PTT_Delay", "发ID延迟"}},
-        {4200, "Label_Emc_tp", "Combo_Emc_Tp", 975, {"Alarm Type", "报警模式"}},
-        {4560, "Label_Emc_ch", "Combo_Emc_Ch", 975, {"Alarm Channel", "报警信道"}},
-        {4920, "Label_Ring", "Combo_ring", 975, {"Ring_Time", "振铃时间"}},
-        {5280, "Label_MDF_A", "Combo_MDF_A", 1815, {"A Channel Disp Way", "A 区信道显示方式"}},
-        {5640, "Label_MDF_B", "Combo_MDF_B", 1815, {"B Channel Disp Way", "B 区信道显示方式"}},
-        {6000, "Label_MDF_C", "Combo_MDF_C", 1815, {"C Channel Disp Way", "C 区信道显示方式"}},
-        {6360, "Label_MDF_D", "Combo_MDF_D", 1815, {"D Channel Disp Way", "D 区信道显示方式"}},
-        {6840, "Label_Tdr_AB", "Combo_TDR_AB", 1815, {"TDR Return AB ", "双守返回主频"}},
-        {7320, "Label_Autolk", "Combo_Autolk", 975, {"Auto Lock", "自动锁"}}}},
-      {"Frame4", 4080, 5760, 3015, 2055,
-       {{240, "Label_STE", "Combo_STE", 975, {"Tail noise Clear ", "尾音消除"}},
-        {600, "Label_RP_STE", "Combo_RP_STE", 975, {"RPT noise Clear", "过中继消尾音"}},
-        {960, "Label_RPT_DL", "Combo_RPT_DL", 975, {"RPT noise(ms)", "过中继证实音"}},
-        {1320, "Label_ANI", "Text_ANI", 1215, {"ANI", "身份码"}},
-        {1680, "Label_ANI_L", "Combo_ANI_L", 1215, {"Lang", "身份码长"}}}},
-      {"Frame6", 7200, 5760, 3015, 2055,
-       {{240, "Label_REP_S", "Combo_REP_S", 1215, {"Relay Signal ", "中继激活信令"}},
-        {600, "Label_REP_M", "Combo_REP_M", 1215, {"Relay Condition ", "中继转发条件"}},
-        {960, "Label_ptt_id", "Combo_Ptt_id", 1215, {"PTT_ID", "PTT_ID"}},
-        {1320, "Label_Send_Begin", "Text_PttId_Begin", 855, {"Press PTT to Send", "按下发码"}},
-        {1680, "Label_Send_End", "Text_PttId_End", 855, {"Release PTT to Send", "松开发码"}}}},
-      {"Frame2", 10320, 2880, 3375, 4935,
-       {{240, "Label_Stat1_Fc", "Combo_stat1_Fc", 1215, {"Above Stat Fore Color", "上状态栏前景色"}},
-        {600, "Label_Stat1_Bc", "Combo_Stat1_Bc", 1215, {"Above Stat Back Color", "上状态栏背景色"}},
-        {960, "Label_Main_Fc", "Combo_Main_Fc", 1215, {"Main Fore Color", "主界面前景色"}},
-        {1320, "Label_Main_Bc", "Combo_Main_Bc", 1215, {"Main Back Color", "主界面背景色"}},
-        {1680, "Label_Menu_Fc", "Combo_Menu_Fc", 1215, {"Menu Fore Color", "菜单显示前景色"}},
-        {2040, "Label_Menu_Bc", "Combo_Menu_Bc", 1215, {"Menu Back Color", "菜单显示背景色"}},
-        {2400, "Label_Stat2_Fc", "Combo_Stat2_Fc", 1215, {"Below Stat Fore Color", "下状态栏前景色"}},
-        {2760, "Label_Stat2_Bc", "Combo_Stat2_Bc", 1215, {"Below Stat Back Color", "下状态栏背景色"}},
-        {3120, "Label_Rx_Fc", "Combo_Rx_Fc", 1215, {"RX Character color", "接收时字符颜色"}},
-        {3480, "Label_Tx_Fc", "Combo_Tx_Fc", 1215, {"TX Character color", "发射时字符颜色"}},
-        {3840, "Label_Language", "Combo_Language", 1215, {"Menu Language", "菜单语言"}},
-        {4200, "Label_Tx_Disp", "Combo_Tx_Disp", 1215, {"TX Stat Display", "发射时状态栏显示"}},
-        {4560, "Label_Dtmf_Gain", "Combo_Dtmf_Gain", 1215, {"DTMF Gain", "DTMF 增益"}}}},
-  };
-  return frames;
-}
-
-constexpr int Row_Height = 315, Edge = 120, Gap = 60;
-
 }  // namespace
 
 frm_option::frm_option(QWidget* parent) : QWidget(parent), engine_(Profile_frm_option, {}, this) {
@@ -140,6 +71,10 @@ frm_option::frm_option(QWidget* parent) : QWidget(parent), engine_(Profile_frm_o
   small.setPointSizeF(8);
   setFont(small);
   Build_Controls();
+  Wire_Controls();
+  // The window's size comes from the main window's, and on a screen of 1280 x 800 it is
+  // narrower than the places of its controls.
+  Scroll_To_Fit(this);
   Transfer_Callbacks();
   On_Window_Activate(this, [this] { Show_Option(); });
 
@@ -162,44 +97,14 @@ frm_option::~frm_option() {
 
 void frm_option::Build_Controls() {
   resize(Twips_To_Pixels(13815), Twips_To_Pixels(9135));
-  for (const Frame_Layout& layout : Frames()) {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QString::fromLatin1(layout.name));
-    frame->setGeometry(Twips_Geometry(layout.left, layout.top, layout.width, layout.height));
-    for (const Row& row : layout.rows) {
-      const int control_left = layout.width - Edge - row.width;
-      auto* label = new QLabel(QString::fromUtf8(Lang_Chinese ? row.caption.chinese : row.caption.english), frame);
-      label->setObjectName(QString::fromLatin1(row.label));
-      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      label->setGeometry(Twips_Geometry(Edge, row.top, control_left - Gap - Edge, Row_Height));
-      const QString name = QString::fromLatin1(row.control);
-      QWidget* control;
-      if (name.startsWith(QLatin1String("Text_"))) {
-        control = new Option_Text_Box(frame);
-      } else {
-        auto* list = new Cell_List_Box(frame);
-        Make_Pick_Only(list);
-        control = list;
-      }
-      control->setObjectName(name);
-      control->setGeometry(Twips_Geometry(control_left, row.top, row.width, Row_Height));
-    }
-  }
+  Build_Frames(this);
   Frame_A = new Area_Frame(Area_Frame::Side::A_C, this);
   Frame_A->move(Twips_To_Pixels(4080), Twips_To_Pixels(120));
   Frame_B = new Area_Frame(Area_Frame::Side::B_D, this);
   Frame_B->move(Twips_To_Pixels(7200), Twips_To_Pixels(120));
-
   Text_ANI = findChild<Option_Text_Box*>(QStringLiteral("Text_ANI"));
   Text_PttId_Begin = findChild<Option_Text_Box*>(QStringLiteral("Text_PttId_Begin"));
   Text_PttId_End = findChild<Option_Text_Box*>(QStringLiteral("Text_PttId_End"));
-  const std::array<Option_Text_Box*, 3> id_boxes{Text_ANI, Text_PttId_Begin, Text_PttId_End};
-  for (int k = 0; k < 3; ++k) {
-    Option_Text_Box* box = id_boxes[k];
-    connect(box, &Option_Text_Box::changed, this, [this, k] { Id_Change(k); });
-    box->set_key_filter([this, box](int key) { return Id_KeyPress(box, key); });
-  }
-  connect(Text_ANI, &Option_Text_Box::lost_focus, this, &frm_option::Text_ANI_LostFocus);
 
   Frame_Pon_Msg = new QGroupBox(this);
   Frame_Pon_Msg->setObjectName(QStringLiteral("Frame_Pon_Msg"));
@@ -210,16 +115,13 @@ void frm_option::Build_Controls() {
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(i < 7 ? Twips_Geometry(660, 360 + 240 * i, 2055, 240) : Twips_Geometry(1980, 2280, 1215, 285));
     Text_Pon_Msg[i] = box;
-    connect(box, &Option_Text_Box::changed, this, [this, i] { Pon_Change(i); });
-    box->set_key_filter([this, box](int key) { return Pon_KeyPress(box, key); });
-    // Leaving a box shows the whole window again, so every slot is stored centred.
-    connect(box, &Option_Text_Box::lost_focus, this, &frm_option::Show_Option);
   }
   Text_Pon_Msg[7]->setEnabled(false);
+  // Stands like a frame row's label, left of the last slot.
   auto* free_label = new QLabel(Frame_Pon_Msg);
   free_label->setObjectName(QStringLiteral("Label_Stat_Free_Disp"));
   free_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  free_label->setGeometry(Twips_Geometry(Edge, 2280, 1980 - Gap - Edge, 285));
+  free_label->setGeometry(Twips_Geometry(Frame_Layout::Edge, 2280, 1980 - Frame_Layout::Gap - Frame_Layout::Edge, 285));
 
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setGeometry(Twips_Geometry(120, 7920, 7575, 495));
@@ -254,6 +156,23 @@ void frm_option::Build_Controls() {
   Text_PassWord->setGeometry(Twips_Geometry(11760, 8640, 855, 285));
   Show_As_Stars(Text_PassWord);
   Text_PassWord->setAlignment(Qt::AlignCenter);
+}
+
+void frm_option::Wire_Controls() {
+  const std::array<Option_Text_Box*, 3> id_boxes{Text_ANI, Text_PttId_Begin, Text_PttId_End};
+  for (int k = 0; k < 3; ++k) {
+    Option_Text_Box* box = id_boxes[k];
+    connect(box, &Option_Text_Box::changed, this, [this, k] { Id_Change(k); });
+    box->set_key_filter([this, box](int key) { return Id_KeyPress(box, key); });
+  }
+  connect(Text_ANI, &Option_Text_Box::lost_focus, this, &frm_option::Text_ANI_LostFocus);
+  for (int i = 0; i < 8; ++i) {
+    Option_Text_Box* box = Text_Pon_Msg[i];
+    connect(box, &Option_Text_Box::changed, this, [this, i] { Pon_Change(i); });
+    box->set_key_filter([this, box](int key) { return Pon_KeyPress(box, key); });
+    // Leaving a box shows the whole window again, so every slot is stored centred.
+    connect(box, &Option_Text_Box::lost_focus, this, &frm_option::Show_Option);
+  }
   // The preset text is not a typed password: only an edit fills the shared table.
   connect(Text_PassWord, &QLineEdit::textChanged, this, [](const QString& text) { PassWord_Box_Change(text); });
 
@@ -270,9 +189,6 @@ void frm_option::Build_Controls() {
     option_lists_.push_back({list, item.offset});
     connect(list, &Cell_List_Box::clicked, this, [this, list, offset = item.offset] { Option_List_Click(list, offset); });
   }
-  // The window's size comes from the main window's, and on a screen of 1280 x 800 it is
-  // narrower than the places of its controls.
-  Scroll_To_Fit(this);
 }
 
 Cell_List_Box* frm_option::Combo(const QString& name) const { return findChild<Cell_List_Box*>(name); }
@@ -303,7 +219,7 @@ void frm_option::Fill_Lists_Option() {
   Frame_A->Load(chinese);
   Frame_B->Load(chinese);
   for (const Frame_Layout& layout : Frames()) {
-    for (const Row& row : layout.rows) {
+    for (const Frame_Layout::Row& row : layout.rows) {
       Cell_List_Box* list = Combo(QString::fromLatin1(row.control));
       if (!list) continue;
       list->clear_list();

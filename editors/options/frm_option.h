@@ -60,7 +60,10 @@ class frm_option : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The frames of rows, the area frames, the power-on message, the progress display, the
+  // buttons and the password box, at their places.
   void Build_Controls();
+  void Wire_Controls();
   void Set_Captions();
   void Set_Size_And_Place();
   void Fill_Lists_Option();
