@@ -54,6 +54,27 @@ constexpr int Button_Left = 960, Button_Step = 1440, Button_Width = 855, Button_
 frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  Build_Controls();
+  editor_ = new Chann_Cell_Editor(MSF_Chann, Text_Edit, Combo_edit, this);
+  link_ = std::make_unique<Link_Engine>(Profile_frm_chann, Transfer_Callbacks(), this);
+  Wire_Buttons();
+  On_Window_Activate(this, [this] { Form_Activate(); });
+
+  // Load, in its order.
+  Set_Texts();
+  Set_Size_And_Place();
+  Text_Edit->hide();
+  MSF_Chann->set_rows(Channel_Count + 2);
+  Number_Rows();
+  ProgressBar1->setValue(0);
+  Label_tr_count->clear();
+  ProgressBar1->hide();
+  // The spare row shows image row 200, which belongs to no channel; the first activation
+  // drops it again.
+  for (int r = 1; r <= Channel_Count + 1; ++r) Chann_Row_Refresh(*MSF_Chann, r);
+}
+
+void frm_chann::Build_Controls() {
   resize(Twips_To_Pixels(Design_Width), Twips_To_Pixels(Design_Height));
 
   MSF_Chann = new Grid(this);
@@ -96,9 +117,9 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   Label_chann->setFrameShape(QFrame::Box);
   Label_chann->setStyleSheet(QStringLiteral("color: yellow"));
   Label_chann->hide();
+}
 
-  editor_ = new Chann_Cell_Editor(MSF_Chann, Text_Edit, Combo_edit, this);
-
+Link_Callbacks frm_chann::Transfer_Callbacks() {
   Link_Callbacks link;
   link.read_step = [this](int block_no) {
     ProgressBar1->show();
@@ -132,8 +153,10 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
     Label_tr_count->setText(Label_Write_Done.text());
   };
   link.failed = failed;
-  link_ = std::make_unique<Link_Engine>(Profile_frm_chann, std::move(link), this);
+  return link;
+}
 
+void frm_chann::Wire_Buttons() {
   connect(Command_read, &QPushButton::clicked, this, &frm_chann::Command_read_Click);
   connect(Command_Write, &QPushButton::clicked, this, &frm_chann::Command_Write_Click);
   connect(Command_DEF, &QPushButton::clicked, this, &frm_chann::Command_DEF_Click);
@@ -143,20 +166,6 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   connect(Command_save, &QPushButton::clicked, this, &frm_chann::Command_save_Click);
   // The preset text is not a typed password: only an edit fills the shared table.
   connect(Text_PassWord, &QLineEdit::textChanged, this, [](const QString& text) { PassWord_Box_Change(text); });
-  On_Window_Activate(this, [this] { Form_Activate(); });
-
-  // Load, in its order.
-  Set_Texts();
-  Set_Size_And_Place();
-  Text_Edit->hide();
-  MSF_Chann->set_rows(Channel_Count + 2);
-  Number_Rows();
-  ProgressBar1->setValue(0);
-  Label_tr_count->clear();
-  ProgressBar1->hide();
-  // The spare row shows image row 200, which belongs to no channel; the first activation
-  // drops it again.
-  for (int r = 1; r <= Channel_Count + 1; ++r) Chann_Row_Refresh(*MSF_Chann, r);
 }
 
 frm_chann::~frm_chann() = default;

@@ -12,6 +12,7 @@ class Cell_Text_Box;
 class Cell_List_Box;
 class Chann_Cell_Editor;
 class Link_Engine;
+struct Link_Callbacks;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -53,6 +54,11 @@ class frm_chann : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Build_Controls();
+  // What the window shows at each step and at the end of its own read or write.
+  Link_Callbacks Transfer_Callbacks();
+  // The buttons, and the password box, to their handlers.
+  void Wire_Buttons();
   void Set_Texts();
   void Set_Size_And_Place();
   void Place_Controls();
