@@ -3,78 +3,70 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace {
 
 bool Is_Skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+// Reads a text from its start, passing over the skipped characters wherever they stand.
+class Number_Scanner {
+ public:
+  explicit Number_Scanner(std::string_view text) : text_(text) {}
 
-double Leading_Number(std::string_view text) {
-  // Gather the number without the skipped characters, then let from_chars (which
-  // ignores the locale) do the conversion.
-  std::size_t i = 0;
-  auto skip = [&] {
-    while (i < text.size() && Is_Skipped(text[i])) ++i;
-  };
-  bool negative = false;
-  skip();
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
+  // Takes c when it is the next character.
+  bool take(char c) {
+    if (next() != c) return false;
+    ++at_;
+    return true;
   }
-  std::string int_digits, frac_digits;
-  bool seen_point = false;
-  for (;;) {
-    skip();
-    if (i >= text.size()) break;
-    char c = text[i];
-    if (Is_Digit(c)) {
-      (seen_point ? frac_digits : int_digits) += c;
-      ++i;
-    } else if (c == '.' && !seen_point) {
-      seen_point = true;
-      ++i;
-    } else {
-      break;
-    }
+  // Takes an optional sign: true for a minus.
+  bool take_sign() {
+    if (take('-')) return true;
+    take('+');
+    return false;
   }
-  if (int_digits.empty() && frac_digits.empty()) return 0.0;
+  // Takes the next character when it is a digit.
+  std::optional<char> take_digit() {
+    const std::optional<char> c = next();
+    if (!c || !Is_Digit(*c)) return std::nullopt;
+    ++at_;
+    return c;
+  }
 
-  // Exponent: E, optional sign, at least one digit; otherwise the E ends the number.
+ private:
+  std::optional<char> next() {
+    while (at_ < text_.size() && Is_Skipped(text_[at_])) ++at_;
+    if (at_ >= text_.size()) return std::nullopt;
+    return text_[at_];
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// What follows an E: optional sign, at least one digit; without a digit the E ends the
+// number and the exponent is 0.
+long long Exponent_After_E(Number_Scanner& scan) {
+  const bool negative = scan.take_sign();
   long long exponent = 0;
-  skip();
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    std::size_t j = i + 1;
-    auto skip_j = [&] {
-      while (j < text.size() && Is_Skipped(text[j])) ++j;
-    };
-    skip_j();
-    bool exp_negative = false;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-      exp_negative = text[j] == '-';
-      ++j;
-    }
-    bool any = false;
-    for (;;) {
-      skip_j();
-      if (j >= text.size() || !Is_Digit(text[j])) break;
-      any = true;
-      // Saturate: anything this large over- or underflows a double anyway.
-      if (exponent < 1000000) exponent = exponent * 10 + (text[j] - '0');
-      ++j;
-    }
-    if (any && exp_negative) exponent = -exponent;
-    if (!any) exponent = 0;
+  while (const std::optional<char> digit = scan.take_digit()) {
+    // Saturate: anything this large over- or underflows a double anyway.
+    if (exponent < 1000000) exponent = exponent * 10 + (*digit - '0');
   }
+  return negative ? -exponent : exponent;
+}
 
+// The magnitude int_digits.frac_digits times ten to the exponent, through from_chars
+// (which ignores the locale): infinity when too large, 0 when too small.
+double Magnitude(std::string int_digits, const std::string& frac_digits, long long exponent) {
   std::size_t first_nonzero = int_digits.find_first_not_of('0');
   if (first_nonzero == std::string::npos) int_digits.clear();
   else int_digits.erase(0, first_nonzero);
-  if (int_digits.empty() && frac_digits.find_first_not_of('0') == std::string::npos)
-    return negative ? -0.0 : 0.0;
+  if (int_digits.empty() && frac_digits.find_first_not_of('0') == std::string::npos) return 0.0;
 
   std::string number = (int_digits.empty() ? "0" : int_digits) + "." +
                        (frac_digits.empty() ? "0" : frac_digits) + "e" +
@@ -92,6 +84,25 @@ double Leading_Number(std::string_view text) {
   } else if (ec != std::errc()) {
     value = 0.0;
   }
+  return value;
+}
+
+}  // namespace
+
+double Leading_Number(std::string_view text) {
+  Number_Scanner scan(text);
+  const bool negative = scan.take_sign();
+  std::string int_digits, frac_digits;
+  bool seen_point = false;
+  for (;;) {
+    if (const std::optional<char> digit = scan.take_digit()) (seen_point ? frac_digits : int_digits) += *digit;
+    else if (!seen_point && scan.take('.')) seen_point = true;
+    else break;
+  }
+  if (int_digits.empty() && frac_digits.empty()) return 0.0;
+
+  const long long exponent = scan.take('E') || scan.take('e') ? Exponent_After_E(scan) : 0;
+  const double value = Magnitude(std::move(int_digits), frac_digits, exponent);
   return negative ? -value : value;
 }
 
