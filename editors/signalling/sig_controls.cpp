@@ -1,7 +1,9 @@
 #include "editors/signalling/sig_controls.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -35,6 +37,36 @@ void Select_Clamped_To_Last(Cell_List_Box* list, int k, int last) { list->set_li
 void Select_Clamped_To_List(Cell_List_Box* list, int k) {
   if (k > list->list_count() - 1) k = list->list_count() - 1;
   list->set_list_index(k);
+}
+
+QWidget* Make_Control(QGroupBox*& made, QWidget* parent) { return made = new QGroupBox(parent); }
+QWidget* Make_Control(QLabel*& made, QWidget* parent) { return made = new QLabel(parent); }
+QWidget* Make_Control(QCheckBox*& made, QWidget* parent) { return made = new QCheckBox(parent); }
+QWidget* Make_Control(Sig_Text_Box*& made, QWidget* parent) { return made = new Sig_Text_Box(parent); }
+QWidget* Make_Control(Cell_List_Box*& made, QWidget* parent) { return made = Make_Pick_List(parent); }
+QWidget* Make_Control(Grid*& made, QWidget* parent) { return made = new Grid(parent); }
+
+QWidget* Frame_Widget(QGroupBox* frame) { return frame; }
+
+void Place_Control(QWidget* control, const Control_Place& place, unsigned look) {
+  if (look & Floating) {
+    control->hide();
+    return;
+  }
+  control->setGeometry(Twips_Geometry(place.left, place.top, place.width, place.height));
+  auto* label = qobject_cast<QLabel*>(control);
+  if (look & Centred) {
+    if (label) label->setAlignment(Qt::AlignCenter);
+    else if (auto* box = qobject_cast<QLineEdit*>(control)) box->setAlignment(Qt::AlignCenter);
+  }
+  if (label && (look & Boxed)) label->setFrameShape(QFrame::Box);
+  if (label && (look & Wrapped)) label->setWordWrap(true);
+}
+
+void Set_Caption(QWidget* control, const Bilingual& text) {
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text.text());
+  else if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(text.text());
+  else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text.text());
 }
 
 namespace {

@@ -3,10 +3,16 @@
 // foot that the three editors share.
 
 #include <functional>
+#include <span>
+#include <type_traits>
+#include <variant>
 
+#include "link/link_texts.h"
 #include "platform/grid.h"
 
+class QCheckBox;
 class QFocusEvent;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -38,6 +44,57 @@ Cell_List_Box* Make_Pick_List(QWidget* parent);
 void Select_Clamped_To_Last(Cell_List_Box* list, int k, int last);
 // Picks entry k, or the list's last entry for an index past the list.
 void Select_Clamped_To_List(Cell_List_Box* list, int k);
+
+// A row of a window's control table, in the order the controls are made (which is their
+// tab order). The member it fills says what the control is; a Cell_List_Box is a pick
+// list. It lies in the frame given, or in the window itself when there is none.
+enum Control_Look : unsigned {
+  Plain = 0,
+  Centred = 1,   // a label's or a text box's text
+  Boxed = 2,     // a label with a box around it
+  Wrapped = 4,   // a label that wraps its text
+  Floating = 8,  // hidden and not placed: it is moved over a grid cell when that is edited
+};
+struct Control_Place {
+  int left, top, width, height;  // twips
+};
+template <class Window>
+struct Control_Row {
+  std::variant<QGroupBox* Window::*, QLabel* Window::*, QCheckBox* Window::*, Sig_Text_Box* Window::*,
+               Cell_List_Box* Window::*, Grid* Window::*>
+      member;
+  QGroupBox* Window::* frame;
+  Control_Place place;
+  Bilingual text{};  // a label's or check box's text, a frame's title; none without english
+  unsigned look = Plain;
+};
+
+QWidget* Make_Control(QGroupBox*& made, QWidget* parent);
+QWidget* Make_Control(QLabel*& made, QWidget* parent);
+QWidget* Make_Control(QCheckBox*& made, QWidget* parent);
+QWidget* Make_Control(Sig_Text_Box*& made, QWidget* parent);
+QWidget* Make_Control(Cell_List_Box*& made, QWidget* parent);
+QWidget* Make_Control(Grid*& made, QWidget* parent);
+QWidget* Frame_Widget(QGroupBox* frame);
+void Place_Control(QWidget* control, const Control_Place& place, unsigned look = Plain);
+void Set_Caption(QWidget* control, const Bilingual& text);
+
+// Makes the rows' controls into the window's members, in table order.
+template <class Window>
+void Build_Control_Table(Window& window, std::type_identity_t<std::span<const Control_Row<Window>>> rows) {
+  for (const Control_Row<Window>& row : rows) {
+    QWidget* parent = row.frame ? Frame_Widget(window.*row.frame) : &window;
+    std::visit([&](auto member) { Place_Control(Make_Control(window.*member, parent), row.place, row.look); },
+               row.member);
+  }
+}
+
+// The rows' texts, in the language of the moment.
+template <class Window>
+void Set_Control_Texts(Window& window, std::type_identity_t<std::span<const Control_Row<Window>>> rows) {
+  for (const Control_Row<Window>& row : rows)
+    if (row.text.english) std::visit([&](auto member) { Set_Caption(window.*member, row.text); }, row.member);
+}
 
 // The grid's double-click, with the grid's current cell already moved to the clicked one.
 void On_Grid_Double_Click(Grid* grid, std::function<void()> handler);
