@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <span>
+#include <utility>
 
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_transfer.h"
@@ -32,33 +34,76 @@ constexpr int Setting_Row = 16 * Dec_Page + 15;
 constexpr int Code_Bytes = 16;
 
 constexpr Bilingual Caption{"DTMF Encode/Decode ", "DTMF 编解码参数编辑"};
-constexpr Bilingual Text_Frame_Encode{"DTMF Encode", "DTMF 编码"};
-constexpr Bilingual Text_Label_encode_xh{"Number", "编码码组"};
-constexpr Bilingual Text_Label_tx_encode{" Code ", "发送编码"};
-constexpr Bilingual Text_Label_dtmf_ontime{"DTMF Speed (On Time)", "发码持续时间（MS）"};
-constexpr Bilingual Text_Label_dtmf_offtime{"DTMF Speed (Off Time)", "发码间断时间（MS）"};
-constexpr Bilingual Text_Label_Group_code{"Group Code", "群呼码"};
-constexpr Bilingual Text_Frame_State{"State", "本机状态"};
-constexpr Bilingual Text_Check_RX{"RX Disable", "接收禁止"};
-constexpr Bilingual Text_Check_TX{"TX Disable", "发射禁止"};
-constexpr Bilingual Text_Frame_Decode{"DTMF Decode", "DTMF 解码"};
-constexpr Bilingual Text_Label_xc{"Inspection", "巡 查 码"};
-constexpr Bilingual Text_Label_jt{"Monitor", "监 听 码"};
-constexpr Bilingual Text_Label_bj{"Alarm", "报 警 码"};
-constexpr Bilingual Text_Label_yy{"Stun", "遥 晕 码"};
-constexpr Bilingual Text_Label_yb{"Kill", "遥 毙 码"};
-constexpr Bilingual Text_Label_kj{"Revive", "开 机 码"};
-constexpr Bilingual Text_Frame_Ctrl{"Control ID code and control right", "控制ID码及控制权限"};
-// In English the five rights headings are staggered over two labels.
-constexpr Bilingual Text_Label_xcjtyyybkj_2{"      Inspection             Stun                 Revive ", ""};
-constexpr Bilingual Text_Label_xcjtyyybkj_1{"              Monitor                Kill",
-                                            "巡查      监听     遥晕     遥毙      开机 "};
-constexpr Bilingual Text_Check_Ctrl_En{"Function Control by master and vice ID code", "接受主副ID控制"};
-constexpr Bilingual Text_Label_PID{"Master Control ID", "主控ID码"};
-constexpr Bilingual Text_Label_SID{"Vice Control ID", "副控ID码"};
-constexpr Bilingual Text_Label_Dec_Space_Code{"Space Code", "码组间隔码"};
-constexpr Bilingual Text_Label_Reset_Time{"Reset Time(ms)", "复位时间(ms)"};
-constexpr Bilingual Text_Label_Rece_End_ProcDelay{"Delay processing time (ms)", "收码结束延迟处理时间(ms)"};
+using Row = Control_Row<frm_dtmf>;
+using W = frm_dtmf;
+
+// The encode frame's headings; the fifteen code rows follow them.
+constexpr Row Encode_Head[] = {
+    {&W::Frame_Encode, nullptr, {120, 120, 5415, 4695}, {"DTMF Encode", "DTMF 编码"}},
+    {&W::Label_encode_xh, &W::Frame_Encode, {240, 480, 855, 255}, {"Number", "编码码组"}, Centred},
+    {&W::Label_tx_encode, &W::Frame_Encode, {1080, 480, 1455, 255}, {" Code ", "发送编码"}, Centred},
+};
+constexpr int Code_Top = 840, Code_Height = 240;
+
+// The send timings, the state and the control IDs; the rights boxes follow them.
+constexpr Row Timings_And_Ids[] = {
+    {&W::Label_dtmf_ontime, &W::Frame_Encode, {2760, 840, 2535, 255}, {"DTMF Speed (On Time)", "发码持续时间（MS）"}},
+    {&W::Combo_Enc_ys1, &W::Frame_Encode, {2760, 1110, 1335, 315}},
+    {&W::Label_dtmf_offtime, &W::Frame_Encode, {2760, 1680, 2535, 255}, {"DTMF Speed (Off Time)", "发码间断时间（MS）"}},
+    {&W::Combo_Enc_ys2, &W::Frame_Encode, {2760, 1950, 1335, 315}},
+    {&W::Frame_State, &W::Frame_Encode, {2760, 2760, 2535, 1215}, {"State", "本机状态"}},
+    {&W::Check_RX, &W::Frame_State, {240, 360, 2175, 300}, {"RX Disable", "接收禁止"}},
+    {&W::Check_TX, &W::Frame_State, {240, 780, 2175, 300}, {"TX Disable", "发射禁止"}},
+
+    {&W::Frame_Decode, nullptr, {5760, 120, 7695, 4695}, {"DTMF Decode", "DTMF 解码"}},
+    {&W::Frame_Ctrl, &W::Frame_Decode, {120, 240, 7455, 1695}, {"Control ID code and control right", "控制ID码及控制权限"}},
+    {&W::Check_Ctrl_En, &W::Frame_Ctrl, {120, 270, 7215, 300},
+     {"Function Control by master and vice ID code", "接受主副ID控制"}},
+    // In English the five rights headings are staggered over two labels.
+    {&W::Label_xcjtyyybkj_2, &W::Frame_Ctrl, {2760, 600, 4575, 255},
+     {"      Inspection             Stun                 Revive ", ""}},
+    {&W::Label_xcjtyyybkj_1, &W::Frame_Ctrl, {2760, 840, 4575, 255},
+     {"              Monitor                Kill", "巡查      监听     遥晕     遥毙      开机 "}},
+    {&W::Label_PID, &W::Frame_Ctrl, {60, 1110, 1575, 255}, {"Master Control ID", "主控ID码"}, Centred},
+    {&W::Text_MID, &W::Frame_Ctrl, {1680, 1080, 855, 285}, {}, Centred},
+    {&W::Label_SID, &W::Frame_Ctrl, {60, 1410, 1575, 255}, {"Vice Control ID", "副控ID码"}, Centred},
+    {&W::Text_SID, &W::Frame_Ctrl, {1680, 1380, 855, 285}, {}, Centred},
+};
+constexpr int Right_Left = 3240, Right_Step = 840;
+
+// The remote-function codes and the decode lists.
+constexpr Row Decode_Codes[] = {
+    {&W::Frame_jm, &W::Frame_Decode, {120, 2040, 7455, 1455}},
+    {&W::Label_xc, &W::Frame_jm, {120, 255, 1095, 255}, {"Inspection", "巡 查 码"}},
+    {&W::Text_XC, &W::Frame_jm, {1320, 240, 1455, 285}, {}, Centred},
+    {&W::Label_jt, &W::Frame_jm, {3840, 255, 1095, 255}, {"Monitor", "监 听 码"}},
+    {&W::Text_JT, &W::Frame_jm, {5040, 240, 1455, 285}, {}, Centred},
+    {&W::Label_bj, &W::Frame_jm, {120, 675, 1095, 255}, {"Alarm", "报 警 码"}},
+    {&W::Text_BJ, &W::Frame_jm, {1320, 660, 1455, 285}, {}, Centred},
+    {&W::Label_yy, &W::Frame_jm, {3840, 675, 1095, 255}, {"Stun", "遥 晕 码"}},
+    {&W::Text_YY, &W::Frame_jm, {5040, 660, 1455, 285}, {}, Centred},
+    {&W::Label_yb, &W::Frame_jm, {120, 1095, 1095, 255}, {"Kill", "遥 毙 码"}},
+    {&W::Text_YB, &W::Frame_jm, {1320, 1080, 1455, 285}, {}, Centred},
+    {&W::Label_kj, &W::Frame_jm, {3840, 1095, 1095, 255}, {"Revive", "开 机 码"}},
+    {&W::Text_KJ, &W::Frame_jm, {5040, 1080, 1455, 285}, {}, Centred},
+    {&W::Label_Group_code, &W::Frame_Decode, {120, 3660, 1335, 255}, {"Group Code", "群呼码"}},
+    {&W::Combo_Dec_qh, &W::Frame_Decode, {1500, 3630, 975, 315}},
+    {&W::Label_Reset_Time, &W::Frame_Decode, {3360, 3660, 2535, 255}, {"Reset Time(ms)", "复位时间(ms)"}},
+    {&W::Combo_Dec_Res_Time, &W::Frame_Decode, {6000, 3630, 1215, 315}},
+    {&W::Label_Dec_Space_Code, &W::Frame_Decode, {120, 4140, 1335, 255}, {"Space Code", "码组间隔码"}},
+    {&W::Combo_Dec_Space_Code, &W::Frame_Decode, {1500, 4110, 975, 315}},
+    {&W::Label_Rece_End_ProcDelay, &W::Frame_Decode, {3360, 4080, 2535, 375},
+     {"Delay processing time (ms)", "收码结束延迟处理时间(ms)"}, Wrapped},
+    {&W::Combo_Dec_Proc_Ys, &W::Frame_Decode, {6000, 4110, 1215, 315}},
+};
+
+// The decode half's code boxes, by row of that half.
+constexpr std::pair<Sig_Text_Box* W::*, int> Decode_Code_Boxes[] = {
+    {&W::Text_XC, 0}, {&W::Text_JT, 1}, {&W::Text_BJ, 2}, {&W::Text_YY, 3},
+    {&W::Text_YB, 4}, {&W::Text_KJ, 5}, {&W::Text_MID, 13}, {&W::Text_SID, 14},
+};
+
+constexpr std::span<const Row> Tables[] = {Encode_Head, Timings_And_Ids, Decode_Codes};
 
 constexpr Sig_Foot_Layout Foot_Layout{
     {120, 5040, 7935, 375}, {8280, 5100, 3495, 255}, 5880, {11280, 6000, 1035, 255}, {12360, 5970, 855, 285}};
@@ -122,110 +167,24 @@ bool frm_dtmf::Busy() const { return transfer_->Busy(); }
 
 void frm_dtmf::Build_Controls() {
   resize(Twips_To_Pixels(13695), Twips_To_Pixels(6900));
-  Frame_Encode = new QGroupBox(this);
-  Frame_Encode->setGeometry(Twips_Geometry(120, 120, 5415, 4695));
-  Label_encode_xh = new QLabel(Frame_Encode);
-  Label_encode_xh->setGeometry(Twips_Geometry(240, 480, 855, 255));
-  Label_encode_xh->setAlignment(Qt::AlignCenter);
-  Label_tx_encode = new QLabel(Frame_Encode);
-  Label_tx_encode->setGeometry(Twips_Geometry(1080, 480, 1455, 255));
-  Label_tx_encode->setAlignment(Qt::AlignCenter);
+  Build_Control_Table(*this, Encode_Head);
   for (int i = 0; i < 15; ++i) {
-    Label_xh[i] = new QLabel(Frame_Encode);
-    Label_xh[i]->setGeometry(Twips_Geometry(240, 840 + 240 * i, 855, 240));
-    Label_xh[i]->setFrameShape(QFrame::Box);
-    Label_xh[i]->setAlignment(Qt::AlignCenter);
-    Text_tx_Encode[i] = new Sig_Text_Box(Frame_Encode);
-    Text_tx_Encode[i]->setGeometry(Twips_Geometry(1080, 840 + 240 * i, 1455, 240));
-    Text_tx_Encode[i]->setAlignment(Qt::AlignCenter);
+    const int top = Code_Top + Code_Height * i;
+    Place_Control(Make_Control(Label_xh[i], Frame_Encode), {240, top, 855, Code_Height}, Boxed | Centred);
+    Place_Control(Make_Control(Text_tx_Encode[i], Frame_Encode), {1080, top, 1455, Code_Height}, Centred);
   }
-  Label_dtmf_ontime = new QLabel(Frame_Encode);
-  Label_dtmf_ontime->setGeometry(Twips_Geometry(2760, 840, 2535, 255));
-  Combo_Enc_ys1 = Make_Pick_List(Frame_Encode);
-  Combo_Enc_ys1->setGeometry(Twips_Geometry(2760, 1110, 1335, 315));
-  Label_dtmf_offtime = new QLabel(Frame_Encode);
-  Label_dtmf_offtime->setGeometry(Twips_Geometry(2760, 1680, 2535, 255));
-  Combo_Enc_ys2 = Make_Pick_List(Frame_Encode);
-  Combo_Enc_ys2->setGeometry(Twips_Geometry(2760, 1950, 1335, 315));
-  Frame_State = new QGroupBox(Frame_Encode);
-  Frame_State->setGeometry(Twips_Geometry(2760, 2760, 2535, 1215));
-  Check_RX = new QCheckBox(Frame_State);
-  Check_RX->setGeometry(Twips_Geometry(240, 360, 2175, 300));
-  Check_TX = new QCheckBox(Frame_State);
-  Check_TX->setGeometry(Twips_Geometry(240, 780, 2175, 300));
-
-  Frame_Decode = new QGroupBox(this);
-  Frame_Decode->setGeometry(Twips_Geometry(5760, 120, 7695, 4695));
-  Frame_Ctrl = new QGroupBox(Frame_Decode);
-  Frame_Ctrl->setGeometry(Twips_Geometry(120, 240, 7455, 1695));
-  Check_Ctrl_En = new QCheckBox(Frame_Ctrl);
-  Check_Ctrl_En->setGeometry(Twips_Geometry(120, 270, 7215, 300));
-  Label_xcjtyyybkj_2 = new QLabel(Frame_Ctrl);
-  Label_xcjtyyybkj_2->setGeometry(Twips_Geometry(2760, 600, 4575, 255));
-  Label_xcjtyyybkj_1 = new QLabel(Frame_Ctrl);
-  Label_xcjtyyybkj_1->setGeometry(Twips_Geometry(2760, 840, 4575, 255));
-  Label_PID = new QLabel(Frame_Ctrl);
-  Label_PID->setGeometry(Twips_Geometry(60, 1110, 1575, 255));
-  Label_PID->setAlignment(Qt::AlignCenter);
-  Text_MID = new Sig_Text_Box(Frame_Ctrl);
-  Text_MID->setGeometry(Twips_Geometry(1680, 1080, 855, 285));
-  Text_MID->setAlignment(Qt::AlignCenter);
-  Label_SID = new QLabel(Frame_Ctrl);
-  Label_SID->setGeometry(Twips_Geometry(60, 1410, 1575, 255));
-  Label_SID->setAlignment(Qt::AlignCenter);
-  Text_SID = new Sig_Text_Box(Frame_Ctrl);
-  Text_SID->setGeometry(Twips_Geometry(1680, 1380, 855, 285));
-  Text_SID->setAlignment(Qt::AlignCenter);
+  Build_Control_Table(*this, Timings_And_Ids);
   for (int k = 0; k < 5; ++k) {
-    Check_M[k] = new QCheckBox(Frame_Ctrl);
-    Check_M[k]->setGeometry(Twips_Geometry(3240 + 840 * k, 1110, 300, 255));
-    Check_S[k] = new QCheckBox(Frame_Ctrl);
-    Check_S[k]->setGeometry(Twips_Geometry(3240 + 840 * k, 1410, 300, 255));
+    Place_Control(Make_Control(Check_M[k], Frame_Ctrl), {Right_Left + Right_Step * k, 1110, 300, 255});
+    Place_Control(Make_Control(Check_S[k], Frame_Ctrl), {Right_Left + Right_Step * k, 1410, 300, 255});
   }
-
-  Frame_jm = new QGroupBox(Frame_Decode);
-  Frame_jm->setGeometry(Twips_Geometry(120, 2040, 7455, 1455));
-  QLabel** labels[] = {&Label_xc, &Label_jt, &Label_bj, &Label_yy, &Label_yb, &Label_kj};
-  Sig_Text_Box** boxes[] = {&Text_XC, &Text_JT, &Text_BJ, &Text_YY, &Text_YB, &Text_KJ};
-  for (int i = 0; i < 6; ++i) {
-    const int x = i % 2 == 0 ? 120 : 3840, y = 240 + 420 * (i / 2);
-    *labels[i] = new QLabel(Frame_jm);
-    (*labels[i])->setGeometry(Twips_Geometry(x, y + 15, 1095, 255));
-    *boxes[i] = new Sig_Text_Box(Frame_jm);
-    (*boxes[i])->setGeometry(Twips_Geometry(x + 1200, y, 1455, 285));
-    (*boxes[i])->setAlignment(Qt::AlignCenter);
-  }
-
-  Label_Group_code = new QLabel(Frame_Decode);
-  Label_Group_code->setGeometry(Twips_Geometry(120, 3660, 1335, 255));
-  Combo_Dec_qh = Make_Pick_List(Frame_Decode);
-  Combo_Dec_qh->setGeometry(Twips_Geometry(1500, 3630, 975, 315));
-  Label_Reset_Time = new QLabel(Frame_Decode);
-  Label_Reset_Time->setGeometry(Twips_Geometry(3360, 3660, 2535, 255));
-  Combo_Dec_Res_Time = Make_Pick_List(Frame_Decode);
-  Combo_Dec_Res_Time->setGeometry(Twips_Geometry(6000, 3630, 1215, 315));
-  Label_Dec_Space_Code = new QLabel(Frame_Decode);
-  Label_Dec_Space_Code->setGeometry(Twips_Geometry(120, 4140, 1335, 255));
-  Combo_Dec_Space_Code = Make_Pick_List(Frame_Decode);
-  Combo_Dec_Space_Code->setGeometry(Twips_Geometry(1500, 4110, 975, 315));
-  Label_Rece_End_ProcDelay = new QLabel(Frame_Decode);
-  Label_Rece_End_ProcDelay->setGeometry(Twips_Geometry(3360, 4080, 2535, 375));
-  Label_Rece_End_ProcDelay->setWordWrap(true);
-  Combo_Dec_Proc_Ys = Make_Pick_List(Frame_Decode);
-  Combo_Dec_Proc_Ys->setGeometry(Twips_Geometry(6000, 4110, 1215, 315));
+  Build_Control_Table(*this, Decode_Codes);
 
   Build_Sig_Foot(this, Foot(), Foot_Layout);
   ProgressBar1->hide();
 
   for (int i = 0; i < 15; ++i) code_boxes_.push_back({Text_tx_Encode[i], Dtmf_Send_Row(i)});
-  code_boxes_.push_back({Text_XC, 16 * Dec_Page + 0});
-  code_boxes_.push_back({Text_JT, 16 * Dec_Page + 1});
-  code_boxes_.push_back({Text_BJ, 16 * Dec_Page + 2});
-  code_boxes_.push_back({Text_YY, 16 * Dec_Page + 3});
-  code_boxes_.push_back({Text_YB, 16 * Dec_Page + 4});
-  code_boxes_.push_back({Text_KJ, 16 * Dec_Page + 5});
-  code_boxes_.push_back({Text_MID, 16 * Dec_Page + 13});
-  code_boxes_.push_back({Text_SID, 16 * Dec_Page + 14});
+  for (const auto& [box, row] : Decode_Code_Boxes) code_boxes_.push_back({this->*box, 16 * Dec_Page + row});
 }
 
 void frm_dtmf::Set_Size_And_Place() {
@@ -237,26 +196,7 @@ void frm_dtmf::Set_Size_And_Place() {
 
 void frm_dtmf::Set_Texts() {
   setWindowTitle(Caption.text());
-  const std::pair<QWidget*, const Bilingual*> texts[] = {
-      {Frame_Encode, &Text_Frame_Encode},     {Label_encode_xh, &Text_Label_encode_xh},
-      {Label_tx_encode, &Text_Label_tx_encode}, {Label_dtmf_ontime, &Text_Label_dtmf_ontime},
-      {Label_dtmf_offtime, &Text_Label_dtmf_offtime}, {Label_Group_code, &Text_Label_Group_code},
-      {Frame_State, &Text_Frame_State},
-      {Check_RX, &Text_Check_RX},             {Check_TX, &Text_Check_TX},
-      {Frame_Decode, &Text_Frame_Decode},     {Label_xc, &Text_Label_xc},
-      {Label_jt, &Text_Label_jt},             {Label_bj, &Text_Label_bj},
-      {Label_yy, &Text_Label_yy},             {Label_yb, &Text_Label_yb},
-      {Label_kj, &Text_Label_kj},             {Frame_Ctrl, &Text_Frame_Ctrl},
-      {Label_xcjtyyybkj_2, &Text_Label_xcjtyyybkj_2}, {Label_xcjtyyybkj_1, &Text_Label_xcjtyyybkj_1},
-      {Check_Ctrl_En, &Text_Check_Ctrl_En},   {Label_PID, &Text_Label_PID},
-      {Label_SID, &Text_Label_SID},           {Label_Dec_Space_Code, &Text_Label_Dec_Space_Code},
-      {Label_Reset_Time, &Text_Label_Reset_Time}, {Label_Rece_End_ProcDelay, &Text_Label_Rece_End_ProcDelay},
-  };
-  for (const auto& [widget, text] : texts) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text->text());
-    else if (auto* frame = qobject_cast<QGroupBox*>(widget)) frame->setTitle(text->text());
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text->text());
-  }
+  for (std::span<const Row> rows : Tables) Set_Control_Texts(*this, rows);
   Set_Sig_Foot_Texts(Foot());
 }
 
