@@ -46,7 +46,9 @@ QWidget* Make_Control(Sig_Text_Box*& made, QWidget* parent) { return made = new 
 QWidget* Make_Control(Cell_List_Box*& made, QWidget* parent) { return made = Make_Pick_List(parent); }
 QWidget* Make_Control(Grid*& made, QWidget* parent) { return made = new Grid(parent); }
 
-QWidget* Frame_Widget(QGroupBox* frame) { return frame; }
+QWidget* Widget_Of(QGroupBox* control) { return control; }
+QWidget* Widget_Of(QLabel* control) { return control; }
+QWidget* Widget_Of(QCheckBox* control) { return control; }
 
 void Place_Control(QWidget* control, const Control_Place& place, unsigned look) {
   if (look & Floating) {

@@ -75,7 +75,11 @@ QWidget* Make_Control(QCheckBox*& made, QWidget* parent);
 QWidget* Make_Control(Sig_Text_Box*& made, QWidget* parent);
 QWidget* Make_Control(Cell_List_Box*& made, QWidget* parent);
 QWidget* Make_Control(Grid*& made, QWidget* parent);
-QWidget* Frame_Widget(QGroupBox* frame);
+// The kinds only declared here are widgets too.
+QWidget* Widget_Of(QGroupBox* control);
+QWidget* Widget_Of(QLabel* control);
+QWidget* Widget_Of(QCheckBox* control);
+inline QWidget* Widget_Of(QWidget* control) { return control; }
 void Place_Control(QWidget* control, const Control_Place& place, unsigned look = Plain);
 void Set_Caption(QWidget* control, const Bilingual& text);
 
@@ -83,7 +87,7 @@ void Set_Caption(QWidget* control, const Bilingual& text);
 template <class Window>
 void Build_Control_Table(Window& window, std::type_identity_t<std::span<const Control_Row<Window>>> rows) {
   for (const Control_Row<Window>& row : rows) {
-    QWidget* parent = row.frame ? Frame_Widget(window.*row.frame) : &window;
+    QWidget* parent = row.frame ? Widget_Of(window.*row.frame) : &window;
     std::visit([&](auto member) { Place_Control(Make_Control(window.*member, parent), row.place, row.look); },
                row.member);
   }
@@ -93,7 +97,7 @@ void Build_Control_Table(Window& window, std::type_identity_t<std::span<const Co
 template <class Window>
 void Set_Control_Texts(Window& window, std::type_identity_t<std::span<const Control_Row<Window>>> rows) {
   for (const Control_Row<Window>& row : rows)
-    if (row.text.english) std::visit([&](auto member) { Set_Caption(window.*member, row.text); }, row.member);
+    if (row.text.english) std::visit([&](auto member) { Set_Caption(Widget_Of(window.*member), row.text); }, row.member);
 }
 
 // The grid's double-click, with the grid's current cell already moved to the clicked one.
