@@ -13,6 +13,7 @@
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
+#include "editors/signalling/tone2_decode.h"
 #include "image/shared_tables.h"
 #include "image/signal_regions.h"
 #include "image/text_helpers.h"
@@ -21,7 +22,6 @@
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/window_actions.h"
-#include "texts/shared_texts.h"
 
 namespace {
 
@@ -32,39 +32,48 @@ constexpr int Reset_Last = 199;   // "100" .. "20000"
 constexpr Bilingual Caption{"2 TONE", "2 TONE 编解码参数编辑"};
 constexpr Bilingual Caption_Tab_Encode{"Encode", "编码"};
 constexpr Bilingual Caption_Tab_Decode{"Decode", "解码"};
-constexpr Bilingual Text_Frame_encode{"2 TONE Encode", "2 TONE 编码"};
-constexpr Bilingual Text_Label_1st{"1st Tone Duration(MS)", "发送第 1 个频率时间长度（MS）"};
-constexpr Bilingual Text_Label_2nd{"2nd Tone Duration(MS)", "发送第 2 个频率时间长度（MS）"};
-constexpr Bilingual Text_Label_gap{"Gap of Tone (MS)", "前后两个频率的间隔时长 （MS）"};
-constexpr Bilingual Text_Frame_decode{"2 TONE Decode", "2 TONE 解码"};
-constexpr Bilingual Text_Label_A_tone{"A Tone( HZ )", "A 音（HZ）"};
-constexpr Bilingual Text_Label_B_Tone{"B Tone( HZ )", "B 音（HZ）"};
-constexpr Bilingual Text_Label_C_Tone{"C Tone( HZ )", "C 音（HZ）"};
-constexpr Bilingual Text_Label_D_Tone{"D Tone( HZ )", "D 音（HZ）"};
-constexpr Bilingual Text_Label_Reset{"Reset_Time (MS)", "复位时间（MS）"};
 constexpr Bilingual Text_Dec_Entry{" Decode 2 Tone Frequency", " 解码信息两音频率"};
 constexpr Bilingual Format_Encode{"^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)",
                                   "^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) "};
-constexpr Bilingual Format_Decode{
-    "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response   |^Alert"
-    "|^Dec_4|^   Response   |^Alert",
-    "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|^解码3|^   响 应 方 式  |^提示"
-    "|^解码4|^   响 应 方 式  |^提示"};
 constexpr Bilingual Text_Range{"Frequency range 300Hz to 3000Hz", "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"};
 
 constexpr Sig_Foot_Layout Foot_Layout{
     {120, 6960, 7935, 375}, {8280, 7020, 4500, 255}, 7560, {11520, 7680, 1035, 255}, {12600, 7650, 855, 285}};
 
-const char* const Pair_Texts[] = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
-                                  "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
+using Row = Control_Row<frm_2tone>;
+using W = frm_2tone;
+
+// Both pages, under the tab strip; Frame_Dec_xx's title names the current entry.
+constexpr Row Controls[] = {
+    {&W::Frame_encode, nullptr, {120, 480, 14700, 6100}, {"2 TONE Encode", "2 TONE 编码"}},
+    {&W::MSF_Encode, &W::Frame_encode, {240, 360, 4770, 4400}},
+    {&W::Text_Encode, &W::Frame_encode, {}, {}, Floating},
+    {&W::Label_1st, &W::Frame_encode, {5760, 600, 3600, 255}, {"1st Tone Duration(MS)", "发送第 1 个频率时间长度（MS）"}},
+    {&W::Combo_enc_ys1, &W::Frame_encode, {5760, 900, 1335, 315}},
+    {&W::Label_2nd, &W::Frame_encode, {5760, 1680, 3600, 255}, {"2nd Tone Duration(MS)", "发送第 2 个频率时间长度（MS）"}},
+    {&W::Combo_enc_ys2, &W::Frame_encode, {5760, 1980, 1335, 315}},
+    {&W::Label_gap, &W::Frame_encode, {5760, 2760, 3600, 255}, {"Gap of Tone (MS)", "前后两个频率的间隔时长 （MS）"}},
+    {&W::Combo_enc_ys3, &W::Frame_encode, {5760, 3060, 1335, 315}},
+
+    {&W::Frame_decode, nullptr, {120, 480, 14700, 6100}, {"2 TONE Decode", "2 TONE 解码"}},
+    {&W::MSF_Decode, &W::Frame_decode, {120, 360, 14400, 4000}},
+    {&W::Combo_Decode, &W::Frame_decode, {}, {}, Floating},
+    {&W::Frame_Dec_xx, &W::Frame_decode, {120, 4500, 9600, 1400}},
+    {&W::Label_A_tone, &W::Frame_Dec_xx, {240, 420, 2100, 255}, {"A Tone( HZ )", "A 音（HZ）"}},
+    {&W::Text_A, &W::Frame_Dec_xx, {240, 780, 1215, 315}},
+    {&W::Label_B_Tone, &W::Frame_Dec_xx, {2580, 420, 2100, 255}, {"B Tone( HZ )", "B 音（HZ）"}},
+    {&W::Text_B, &W::Frame_Dec_xx, {2580, 780, 1215, 315}},
+    {&W::Label_C_Tone, &W::Frame_Dec_xx, {4920, 420, 2100, 255}, {"C Tone( HZ )", "C 音（HZ）"}},
+    {&W::Text_C, &W::Frame_Dec_xx, {4920, 780, 1215, 315}},
+    {&W::Label_D_Tone, &W::Frame_Dec_xx, {7260, 420, 2100, 255}, {"D Tone( HZ )", "D 音（HZ）"}},
+    {&W::Text_D, &W::Frame_Dec_xx, {7260, 780, 1215, 315}},
+    {&W::Label_Reset, &W::Frame_decode, {10200, 4800, 2400, 255}, {"Reset_Time (MS)", "复位时间（MS）"}},
+    {&W::Combo_Dec_Res_Time, &W::Frame_decode, {10200, 5160, 1335, 315}},
+};
 
 int Byte(int row, int col) { return Radio_Image[row][col]; }
 
 QString Entry_Caption(int r) { return QString::number(r) + Text_Dec_Entry.text(); }
-
-// Decoder columns: 1, 4, 7, 10 tone pair; 2, 5, 8, 11 response; 3, 6, 9, 12 alert.
-enum class Decoder_Field { Pair, Response, Alert };
-Decoder_Field Field_Of(int col) { return static_cast<Decoder_Field>((col - 1) % 3); }
 
 }  // namespace
 
@@ -72,15 +81,6 @@ QString Tone2_Encode_Text(int low, int high) {
   const int v = low + 256 * high;
   return v >= 300 && v <= 3000 ? QString::number(v) + ".0" : QString();
 }
-
-QString Pair_Name(int n) { return n >= 0 && n <= 11 ? QString::fromLatin1(Pair_Texts[n]) : QString(); }
-
-QString Resp_Name(int n) {
-  if (n == 255) return {};
-  return n >= 0 && n <= 3 ? Resp_Text[n] : Resp_Text[0];
-}
-
-QString Alert_Name(int n) { return n >= 0 && n <= 16 ? QString::number(n) : QString(); }
 
 QString Tone2_Set_Text(int low, int high) {
   const int f = low + 256 * high;
@@ -120,43 +120,8 @@ void frm_2tone::Build_Controls() {
   TabStrip1->setGeometry(Twips_Geometry(120, 120, 14700, 360));
   TabStrip1->setExpanding(false);
 
-  Frame_encode = new QGroupBox(this);
-  Frame_encode->setGeometry(Twips_Geometry(120, 480, 14700, 6100));
-  MSF_Encode = new Grid(Frame_encode);
-  MSF_Encode->setGeometry(Twips_Geometry(240, 360, 4770, 4400));
-  Text_Encode = new Sig_Text_Box(Frame_encode);
-  Text_Encode->hide();
-  QLabel** labels[] = {&Label_1st, &Label_2nd, &Label_gap};
-  Cell_List_Box** lists[] = {&Combo_enc_ys1, &Combo_enc_ys2, &Combo_enc_ys3};
-  for (int i = 0; i < 3; ++i) {
-    *labels[i] = new QLabel(Frame_encode);
-    (*labels[i])->setGeometry(Twips_Geometry(5760, 600 + 1080 * i, 3600, 255));
-    *lists[i] = Make_Pick_List(Frame_encode);
-    (*lists[i])->setGeometry(Twips_Geometry(5760, 900 + 1080 * i, 1335, 315));
-  }
-
-  Frame_decode = new QGroupBox(this);
-  Frame_decode->setGeometry(Twips_Geometry(120, 480, 14700, 6100));
-  MSF_Decode = new Grid(Frame_decode);
-  MSF_Decode->setGeometry(Twips_Geometry(120, 360, 14400, 4000));
-  Combo_Decode = Make_Pick_List(Frame_decode);
-  Combo_Decode->hide();
-  Frame_Dec_xx = new QGroupBox(Frame_decode);
-  Frame_Dec_xx->setGeometry(Twips_Geometry(120, 4500, 9600, 1400));
-  QLabel** tone_labels[] = {&Label_A_tone, &Label_B_Tone, &Label_C_Tone, &Label_D_Tone};
-  Sig_Text_Box** boxes[] = {&Text_A, &Text_B, &Text_C, &Text_D};
-  for (int t = 0; t < 4; ++t) {
-    *tone_labels[t] = new QLabel(Frame_Dec_xx);
-    (*tone_labels[t])->setGeometry(Twips_Geometry(240 + 2340 * t, 420, 2100, 255));
-    *boxes[t] = new Sig_Text_Box(Frame_Dec_xx);
-    (*boxes[t])->setGeometry(Twips_Geometry(240 + 2340 * t, 780, 1215, 315));
-    tone_boxes_[t] = *boxes[t];
-  }
-  Label_Reset = new QLabel(Frame_decode);
-  Label_Reset->setGeometry(Twips_Geometry(10200, 4800, 2400, 255));
-  Combo_Dec_Res_Time = Make_Pick_List(Frame_decode);
-  Combo_Dec_Res_Time->setGeometry(Twips_Geometry(10200, 5160, 1335, 315));
-
+  Build_Control_Table(*this, Controls);
+  tone_boxes_ = {Text_A, Text_B, Text_C, Text_D};
   Build_Sig_Foot(this, Foot(), Foot_Layout);
 }
 
@@ -187,24 +152,11 @@ void frm_2tone::Set_Texts() {
   while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
   TabStrip1->addTab(Caption_Tab_Encode.text());
   TabStrip1->addTab(Caption_Tab_Decode.text());
-  Frame_encode->setTitle(Text_Frame_encode.text());
-  Label_1st->setText(Text_Label_1st.text());
-  Label_2nd->setText(Text_Label_2nd.text());
-  Label_gap->setText(Text_Label_gap.text());
-  Frame_decode->setTitle(Text_Frame_decode.text());
-  Label_A_tone->setText(Text_Label_A_tone.text());
-  Label_B_Tone->setText(Text_Label_B_Tone.text());
-  Label_C_Tone->setText(Text_Label_C_Tone.text());
-  Label_D_Tone->setText(Text_Label_D_Tone.text());
-  Label_Reset->setText(Text_Label_Reset.text());
+  Set_Control_Texts(*this, Controls);
   Frame_Dec_xx->setTitle(" " + Entry_Caption(1));
   Set_Sig_Foot_Texts(Foot());
   MSF_Encode->set_format_string(Format_Encode.text());
-  MSF_Decode->set_format_string(Format_Decode.text());
-  // The response columns must take the longest response name.
-  int widest = 0;
-  for (const QString& response : Resp_Text) widest = std::max(widest, MSF_Decode->fontMetrics().horizontalAdvance(response));
-  for (int col : {2, 5, 8, 11}) MSF_Decode->set_col_width(col, std::max(MSF_Decode->col_width(col), widest + 12));
+  Set_Decode_Header(MSF_Decode);
 }
 
 void frm_2tone::Fill_Lists() {
@@ -280,14 +232,7 @@ void frm_2tone::Show_2tone() {
   Select_Clamped_To_Last(Combo_enc_ys1, Byte(Tone2_Time_Row, 0), Timing_Last);
   Select_Clamped_To_Last(Combo_enc_ys2, Byte(Tone2_Time_Row, 1), Timing_Last);
   Select_Clamped_To_Last(Combo_enc_ys3, Byte(Tone2_Time_Row, 2), Timing_Last);
-  for (int k = 1; k <= Entries; ++k) {
-    const int row = Tone2_Decode_Row(k - 1);
-    for (int d = 0; d < 4; ++d) {
-      MSF_Decode->set_cell_text(k, 3 * d + 1, Pair_Name(Byte(row, 3 * d)));
-      MSF_Decode->set_cell_text(k, 3 * d + 2, Resp_Name(Byte(row, 3 * d + 1)));
-      MSF_Decode->set_cell_text(k, 3 * d + 3, Alert_Name(Byte(row, 3 * d + 2)));
-    }
-  }
+  Show_Decode_Grid(MSF_Decode);
   Edata_Load(dec_entry_);
   Select_Clamped_To_Last(Combo_Dec_Res_Time, Byte(Tone2_Reset_Row, 0), Reset_Last);
 }
@@ -356,41 +301,15 @@ void frm_2tone::Decode_Cell_Edit() {
   if (r == 0) return;
   Select_Entry(r);
   if (c == 0) return;
-  const QRect cell = MSF_Decode->cell_rect(r, c);
-  Combo_Decode->setGeometry(cell.x(), cell.y(), cell.width(), Combo_Decode->height());
-  Combo_Decode->show();
-  Combo_Decode->setFocus(Qt::MouseFocusReason);
-  Combo_Decode->clear_list();
-  switch (Field_Of(c)) {
-    case Decoder_Field::Pair:
-      for (const char* pair : Pair_Texts) Combo_Decode->add_item(QString::fromLatin1(pair));
-      Combo_Decode->set_list_index(0);
-      break;
-    case Decoder_Field::Response:
-      for (const QString& response : Resp_Text) Combo_Decode->add_item(response);
-      Combo_Decode->set_list_index(2);
-      break;
-    case Decoder_Field::Alert:
-      for (int n = 1; n <= 16; ++n) Combo_Decode->add_item(QString::number(n));
-      Combo_Decode->set_list_index(0);
-      break;
-  }
+  Open_Decode_Pick(MSF_Decode, Combo_Decode, r, c);
 }
 
 void frm_2tone::Decode_Pick() {
-  const int r = MSF_Decode->row(), c = MSF_Decode->col();
-  if (r >= 1 && r <= Entries && c >= 1 && c <= 12 && Combo_Decode->list_index() >= 0) {
-    const int index = Combo_Decode->list_index();
-    Radio_Image[Tone2_Decode_Row(r - 1)][c - 1] =
-        static_cast<Cell>(Field_Of(c) == Decoder_Field::Alert ? index + 1 : index);
-  }
+  Store_Decode_Pick(MSF_Decode, Combo_Decode);
   saved_text_ = Combo_Decode->text();
 }
 
-void frm_2tone::Decode_Leave_Cell() {
-  if (MSF_Decode->col() > 0 && Combo_Decode->isVisible()) MSF_Decode->set_text(Combo_Decode->text());
-  Combo_Decode->hide();
-}
+void frm_2tone::Decode_Leave_Cell() { Close_Decode_Pick(MSF_Decode, Combo_Decode); }
 
 void frm_2tone::Tone_Box_Lost_Focus(int t) {
   Sig_Text_Box* box = tone_boxes_[t];

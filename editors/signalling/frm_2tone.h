@@ -23,12 +23,10 @@ class Sig_Text_Box;
 class Sig_Transfer;
 struct Sig_Foot;
 
-// The display rules of the grids and boxes; a value a rule maps to "" stays as it is.
+// The display rules of the encode grid and the tone boxes; a value a rule maps to "" stays
+// as it is. Those of the decode grid are in tone2_decode.h.
 QString Tone2_Encode_Text(int low, int high);  // 300..3000 Hz as "1981.0", else ""
-QString Pair_Name(int n);                        // 0..11: "A-B" .. "D-C"
-QString Resp_Name(int n);                        // Resp_Text; 255 ""; 4..254 as response 0
-QString Alert_Name(int n);                       // 0..16 as the number, else ""
-QString Tone2_Set_Text(int low, int high);       // "" for 0 or 0xFFFF, else "f.0"
+QString Tone2_Set_Text(int low, int high);     // "" for 0 or 0xFFFF, else "f.0"
 
 class frm_2tone : public QWidget {
   Q_OBJECT

@@ -9,6 +9,7 @@
 
 #include "editors/signalling/frm_2tone.h"
 #include "editors/signalling/sig_controls.h"
+#include "editors/signalling/tone2_decode.h"
 #include "image/signal_regions.h"
 #include "tests/editors/signalling/sig_fixture.h"
 
