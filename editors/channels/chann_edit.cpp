@@ -21,7 +21,7 @@ constexpr Bilingual Text_Name_Max{"A channel name has at most 8 characters.", "ä
 
 double Number_Of(const QString& text) { return Leading_Number(text.toStdString()); }
 
-bool Out_Of_Band(const QString& text) { return Freq_In_Band(Number_Of(text)) == 255; }
+bool Out_Of_Band(const QString& text) { return Freq_In_Band(Memory, Number_Of(text)) == 255; }
 
 void Store_Freq(const QString& text, int row, int col) {
   if (std::optional<Freq_Snapped> f = Freq_Snap(text.toStdString()))

@@ -64,14 +64,14 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
   Set_Texts();
   Set_Size_And_Place();
   Text_Edit->hide();
-  MSF_Chann->set_rows(Channel_Count + 2);
+  MSF_Chann->set_rows(Memory.Channel_Count + 2);
   Number_Rows();
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
   ProgressBar1->hide();
   // The spare row shows image row 200, which belongs to no channel; the first activation
   // drops it again.
-  for (int r = 1; r <= Channel_Count + 1; ++r) Chann_Row_Refresh(*MSF_Chann, r);
+  for (int r = 1; r <= Memory.Channel_Count + 1; ++r) Chann_Row_Refresh(*MSF_Chann, r);
 }
 
 void frm_chann::Build_Controls() {
@@ -232,16 +232,16 @@ void frm_chann::Place_Controls() {
 
 void frm_chann::Number_Rows() {
   MSF_Chann->set_col(Col_Number);
-  for (int r = 1; r <= Channel_Count; ++r) {
+  for (int r = 1; r <= Memory.Channel_Count; ++r) {
     MSF_Chann->set_row(r);
     MSF_Chann->set_text(QString::number(r - 1));
   }
 }
 
 void frm_chann::Form_Activate() {
-  MSF_Chann->set_rows(Channel_Count + 1);
+  MSF_Chann->set_rows(Memory.Channel_Count + 1);
   MSF_Chann->set_col(Col_Number);
-  for (int r = 1; r <= Channel_Count; ++r) {
+  for (int r = 1; r <= Memory.Channel_Count; ++r) {
     MSF_Chann->set_row(r);
     MSF_Chann->set_text(QString::number(r - 1));
     Chann_Row_Refresh(*MSF_Chann, r);
@@ -249,7 +249,7 @@ void frm_chann::Form_Activate() {
 }
 
 void frm_chann::Command_DEF_Click() {
-  Chann_Default_Load();
+  Chann_Default_Load(Memory.Radio_Image);
   Form_Activate();
 }
 
@@ -261,7 +261,7 @@ void frm_chann::Command_Clear_Click() {
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
   ProgressBar1->hide();
-  for (int r = 1; r <= Channel_Count; ++r) {
+  for (int r = 1; r <= Memory.Channel_Count; ++r) {
     for (int c : {Col_Rx_Freq, Col_Tx_Freq, Col_Opt_Signal}) MSF_Chann->set_cell_text(r, c, {});
     Chann_Delete(*MSF_Chann, r);
   }

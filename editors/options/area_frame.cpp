@@ -196,12 +196,12 @@ void Area_Frame::Show_Area() {
   for (int k = 0; k < 8; ++k) {
     const Setting s = Settings(k);
     const int last = s.list->list_count() - 1;
-    s.list->set_list_index(std::clamp<int>(Radio_Image[set_row][s.byte], 0, last));
+    s.list->set_list_index(std::clamp<int>(Memory.Radio_Image[set_row][s.byte], 0, last));
   }
 }
 
 void Area_Frame::Show_Tone(int byte, Cell_List_Box* list) {
-  const int low = Radio_Image[Set_Row()][byte], high = Radio_Image[Set_Row()][byte + 1];
+  const int low = Memory.Radio_Image[Set_Row()][byte], high = Memory.Radio_Image[Set_Row()][byte + 1];
   const int position = Tone_Code_To_Position(low, high);
   if (position >= 0) {
     list->set_list_index(position);
@@ -221,16 +221,16 @@ void Area_Frame::Option_Select_Click(bool second) {
 
 void Area_Frame::Setting_Click(int byte, Cell_List_Box* list) {
   if (list->list_index() < 0) return;
-  Radio_Image[Set_Row()][byte] = static_cast<Cell>(list->list_index());
+  Memory.Radio_Image[Set_Row()][byte] = static_cast<Cell>(list->list_index());
 }
 
 void Area_Frame::Tone_Click(int byte, Cell_List_Box* list) {
   const int row = Set_Row();
-  Radio_Image[row][byte] = 0;
-  Radio_Image[row][byte + 1] = 0;
+  Memory.Radio_Image[row][byte] = 0;
+  Memory.Radio_Image[row][byte + 1] = 0;
   if (const auto code = Tone_Index_To_Code(list->list_index())) {
-    Radio_Image[row][byte] = static_cast<Cell>(code->low);
-    Radio_Image[row][byte + 1] = static_cast<Cell>(code->high);
+    Memory.Radio_Image[row][byte] = static_cast<Cell>(code->low);
+    Memory.Radio_Image[row][byte + 1] = static_cast<Cell>(code->high);
   }
 }
 
@@ -238,7 +238,7 @@ void Area_Frame::Offset_Click() {
   const int index = Combo_Offset->list_index();
   if (index < 0) return;
   const auto digits = Offset_Item_Digits(index);
-  for (int k = 0; k < 6; ++k) Radio_Image[Freq_Row()][8 + k] = static_cast<Cell>(digits[k]);
+  for (int k = 0; k < 6; ++k) Memory.Radio_Image[Freq_Row()][8 + k] = static_cast<Cell>(digits[k]);
 }
 
 void Area_Frame::Text_Freq_Change() {
@@ -261,7 +261,7 @@ int Area_Frame::Text_Freq_KeyPress(int key) {
 // shown then. The message and the focus back follow once the focus has arrived elsewhere.
 void Area_Frame::Text_Freq_LostFocus() {
   double f = Leading_Number(Text_Freq->text().toStdString());
-  const bool out_of_band = Freq_In_Band(f) == 255;
+  const bool out_of_band = Freq_In_Band(Memory, f) == 255;
   if (out_of_band) {
     Text_Freq->set_text(Reset_Frequency());
     f = Leading_Number(Text_Freq->text().toStdString());
@@ -269,7 +269,7 @@ void Area_Frame::Text_Freq_LostFocus() {
   const Area_Freq on_grid = Area_Freq_On_Grid_In_Band(f);
   Text_Freq->set_text(on_grid.text);
   const int row = Freq_Row();
-  for (int k = 0; k < 8; ++k) Radio_Image[row][k] = static_cast<Cell>(on_grid.digits[k]);
+  for (int k = 0; k < 8; ++k) Memory.Radio_Image[row][k] = static_cast<Cell>(on_grid.digits[k]);
   Show_Area();
   if (out_of_band) {
     Text_Freq->after_leave([this] {
@@ -285,14 +285,14 @@ void Area_Frame::Text_Freq_LostFocus() {
 QString Area_Frame::Reset_Frequency() const {
   const int row = Freq_Row();
   bool digits = true;
-  for (int k = 0; k < 8; ++k) digits = digits && Radio_Image[row][k] >= 0 && Radio_Image[row][k] <= 9;
+  for (int k = 0; k < 8; ++k) digits = digits && Memory.Radio_Image[row][k] >= 0 && Memory.Radio_Image[row][k] <= 9;
   if (digits) {
     const QString stored = Area_Freq_Text(row);
-    if (Freq_In_Band(Leading_Number(stored.toStdString())) == 0) return stored;
+    if (Freq_In_Band(Memory, Leading_Number(stored.toStdString())) == 0) return stored;
   }
-  for (double low : {Band_A_Low, Band_B_Low, Band_C_Low, Band_D_Low}) {
+  for (double low : {Memory.Band_A_Low, Memory.Band_B_Low, Memory.Band_C_Low, Memory.Band_D_Low}) {
     const QString text = QString::number(static_cast<int>(Floor(low))) + QStringLiteral(".02500");
-    if (Freq_In_Band(Leading_Number(text.toStdString())) == 0) return text;
+    if (Freq_In_Band(Memory, Leading_Number(text.toStdString())) == 0) return text;
   }
-  return QStringLiteral("%1.02500").arg(static_cast<int>(Floor(Band_A_Low)));
+  return QStringLiteral("%1.02500").arg(static_cast<int>(Floor(Memory.Band_A_Low)));
 }

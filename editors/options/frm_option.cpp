@@ -215,7 +215,7 @@ void frm_option::Set_Size_And_Place() {
 }
 
 void frm_option::Fill_Lists_Option() {
-  const bool chinese = Lang_Chinese != 0;
+  const bool chinese = Language.Lang_Chinese != 0;
   Frame_A->Load(chinese);
   Frame_B->Load(chinese);
   for (const Frame_Layout& layout : Frames()) {
@@ -232,11 +232,11 @@ void frm_option::Fill_Lists_Option() {
 
 void frm_option::Show_Option() {
   if (closing_) return;
-  Opt_Data_From_Image();
+  Opt_Data_From_Image(Memory);
   // Each setting runs its list's Click, so a byte past its list is stored back clamped.
   for (const Option_List& option : option_lists_) {
     const int last = option.list->list_count() - 1;
-    option.list->set_list_index(std::clamp<int>(Opt_Data[option.offset], 0, last));
+    option.list->set_list_index(std::clamp<int>(Memory.Opt_Data[option.offset], 0, last));
   }
   const std::array<Option_Text_Box*, 3> id_boxes{Text_ANI, Text_PttId_Begin, Text_PttId_End};
   for (int k = 0; k < 3; ++k) id_boxes[k]->set_text(Id_Row_To_Text(k));
@@ -246,8 +246,8 @@ void frm_option::Show_Option() {
 }
 
 void frm_option::Option_List_Click(Cell_List_Box* list, int offset) {
-  Opt_Data[offset] = static_cast<Cell>(list->list_index());
-  Opt_Data_To_Image();
+  Memory.Opt_Data[offset] = static_cast<Cell>(list->list_index());
+  Opt_Data_To_Image(Memory);
 }
 
 void frm_option::Id_Change(int k) {
@@ -295,8 +295,8 @@ void frm_option::Command_def_Click() {
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
-  Channel_Count = Channel_Count_Startup;
-  Opt_Default_Load();
+  Memory.Channel_Count = Channel_Count_Startup;
+  Opt_Default_Load(Memory);
   Show_Option();
 }
 
@@ -399,7 +399,7 @@ void frm_option::Transfer_Callbacks() {
 
 // Only a read that got all eight replies comes here, so a failed read leaves the image alone.
 bool frm_option::Rx_To_Option() {
-  if (!Replies_To_Rows(Radio_Image, {{Rx_Block, First_Reply_Row, Option_Read_Count, 224}})) return false;
+  if (!Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, First_Reply_Row, Option_Read_Count, 224}})) return false;
   Show_Option();
   return true;
 }

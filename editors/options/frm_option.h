@@ -2,7 +2,7 @@
 // The optional features editor: the option bytes (rows 224 to 236), the ANI and PTT-ID
 // codes (237 to 239), the frequency-mode areas A to D (240 to 247) and the power-on
 // message (248 to 251). The window is a view of the image: each edit is stored at once,
-// the option bytes through Opt_Data, and every activation shows the image again. Read and
+// the option bytes through Memory.Opt_Data, and every activation shows the image again. Read and
 // Write move rows 224 to 255 by themselves, on the window's own link engine.
 
 #include <QWidget>
@@ -47,7 +47,7 @@ class frm_option : public QWidget {
   QLabel* Label_PassWord;
   QLineEdit* Text_PassWord;
 
-  // Opt_Data from the image, then every control from it; stores back what it shows.
+  // Memory.Opt_Data from the image, then every control from it; stores back what it shows.
   void Show_Option();
 
   // Its own read or write of the option region is running.

@@ -33,7 +33,7 @@ std::array<int, 6> Offset_Item_Digits(int i) {
 
 int Offset_Item_Of(int frequency_row) {
   std::string digits;
-  for (int c = 8; c <= 13; ++c) digits += std::to_string(Radio_Image[frequency_row][c]);
+  for (int c = 8; c <= 13; ++c) digits += std::to_string(Memory.Radio_Image[frequency_row][c]);
   const double v = std::min(Leading_Number(digits) / 50, double(Offset_Items - 1));
   return static_cast<int>(Round_Half_Even(std::max(v, 0.0)));
 }
@@ -42,7 +42,7 @@ QString Area_Freq_Text(int frequency_row) {
   QString text;
   for (int c = 0; c < 8; ++c) {
     if (c == 3) text += QLatin1Char('.');
-    const int b = Radio_Image[frequency_row][c];
+    const int b = Memory.Radio_Image[frequency_row][c];
     if (b >= 0 && b < 10) text += QChar(u'0' + b);
   }
   return text;
@@ -75,10 +75,10 @@ Area_Freq Area_Freq_On_Grid(double mhz) { return Grid_Point(Nearest_Step(mhz)); 
 
 Area_Freq Area_Freq_On_Grid_In_Band(double mhz) {
   const int nearest = Nearest_Step(mhz);
-  if (Freq_In_Band(mhz) != 0 || Freq_In_Band(nearest / Steps_Per_MHz) == 0) return Grid_Point(nearest);
+  if (Freq_In_Band(Memory, mhz) != 0 || Freq_In_Band(Memory, nearest / Steps_Per_MHz) == 0) return Grid_Point(nearest);
   // Rounding carried it over a band edge: the point on the other side of mhz is inside.
   const int other = nearest / Steps_Per_MHz > mhz ? nearest - 1 : nearest + 1;
-  if (other >= 0 && other <= Last_Step && Freq_In_Band(other / Steps_Per_MHz) == 0) return Grid_Point(other);
+  if (other >= 0 && other <= Last_Step && Freq_In_Band(Memory, other / Steps_Per_MHz) == 0) return Grid_Point(other);
   return Grid_Point(nearest);
 }
 
@@ -87,21 +87,21 @@ Area_Freq Area_Freq_On_Grid_In_Band(double mhz) {
 void Id_Store(int k, const QString& text) {
   const int row = Id_Row(k), first = Id_Offset(k);
   for (int j = 0; j < Id_Code_Length; ++j) {
-    Radio_Image[row][j] = 255;
-    Opt_Data[first + j] = 255;
+    Memory.Radio_Image[row][j] = 255;
+    Memory.Opt_Data[first + j] = 255;
   }
   const QString t = Trim_Blanks(text);
   const int n = std::min<int>(t.size(), Id_Code_Length);
   for (int j = 0; j < n; ++j) {
     const auto code = static_cast<Cell>(Char_To_Dtmf(One_Char(t[j])));
-    Radio_Image[row][j] = code;
-    Opt_Data[first + j] = code;
+    Memory.Radio_Image[row][j] = code;
+    Memory.Opt_Data[first + j] = code;
   }
 }
 
 QString Id_Row_To_Text(int k) {
   QString text;
-  for (int j = 0; j < Id_Code_Length; ++j) text += QString::fromStdString(Dtmf_To_Char(Opt_Data[Id_Offset(k) + j]));
+  for (int j = 0; j < Id_Code_Length; ++j) text += QString::fromStdString(Dtmf_To_Char(Memory.Opt_Data[Id_Offset(k) + j]));
   return text;
 }
 
@@ -117,16 +117,16 @@ Ani_Verdict Ani_Check(const QString& text) {
 
 void Pon_Store(int slot, const QString& text) {
   const int row = PowerOn_Row(slot), col = PowerOn_Col(slot);
-  for (int j = 0; j < 8; ++j) Radio_Image[row][col + j] = ' ';
+  for (int j = 0; j < 8; ++j) Memory.Radio_Image[row][col + j] = ' ';
   const QString t = Trim_Blanks(text);
   const int n = std::min<int>(t.size(), 8);
   const int start = (8 - n) / 2;
-  for (int j = 0; j < n; ++j) Radio_Image[row][col + start + j] = static_cast<Cell>(Char_To_Code(One_Char(t[j])));
+  for (int j = 0; j < n; ++j) Memory.Radio_Image[row][col + start + j] = static_cast<Cell>(Char_To_Code(One_Char(t[j])));
 }
 
 QString Pon_Slot_To_Text(int slot) {
   const int row = PowerOn_Row(slot), col = PowerOn_Col(slot);
   QString t;
-  for (int j = 0; j < 8; ++j) t = Trim_Blanks(t) + QString::fromStdString(Code_To_Char(Radio_Image[row][col + j]));
+  for (int j = 0; j < 8; ++j) t = Trim_Blanks(t) + QString::fromStdString(Code_To_Char(Memory.Radio_Image[row][col + j]));
   return t;
 }

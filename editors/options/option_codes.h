@@ -1,5 +1,5 @@
 #pragma once
-// The option editor's conversions between the option region of Radio_Image and the texts
+// The option editor's conversions between the option region of Memory.Radio_Image and the texts
 // its controls show: frequency-mode area frequencies and offsets, the ANI and PTT-ID code
 // rows and the power-on slots. No widgets here; the window calls these from its handlers.
 
@@ -41,15 +41,15 @@ Area_Freq Area_Freq_On_Grid_In_Band(double mhz);
 inline constexpr int Id_Code_Length = 16;
 
 // Code row k (0 ANI, 1 PTT-ID at press, 2 PTT-ID at release): its image row and its
-// first Opt_Data offset.
+// first Memory.Opt_Data offset.
 constexpr int Id_Row(int k) { return 237 + k; }
 constexpr int Id_Offset(int k) { return 208 + 16 * k; }
 
-// The store of a code box's Change: the row and its Opt_Data entries := 255, then one
+// The store of a code box's Change: the row and its Memory.Opt_Data entries := 255, then one
 // Dtmf_Code per character of the trimmed text from byte 0 (255 for a character without a
 // code). Characters past the sixteenth have no place and are dropped.
 void Id_Store(int k, const QString& text);
-// The text of code row k as Opt_Data holds it: the DTMF characters of its bytes in order;
+// The text of code row k as Memory.Opt_Data holds it: the DTMF characters of its bytes in order;
 // bytes without a character add nothing.
 QString Id_Row_To_Text(int k);
 

@@ -69,7 +69,7 @@ void Build_Frames(QWidget* window) {
     frame->setGeometry(Twips_Geometry(layout.left, layout.top, layout.width, layout.height));
     for (const Frame_Layout::Row& row : layout.rows) {
       const int control_left = layout.width - Edge - row.width;
-      auto* label = new QLabel(QString::fromUtf8(Lang_Chinese ? row.caption.chinese : row.caption.english), frame);
+      auto* label = new QLabel(QString::fromUtf8(Language.Lang_Chinese ? row.caption.chinese : row.caption.english), frame);
       label->setObjectName(QString::fromLatin1(row.label));
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       label->setGeometry(Twips_Geometry(Edge, row.top, control_left - Gap - Edge, Row_Height));

@@ -31,5 +31,5 @@ struct Frame_Layout {
 const std::vector<Frame_Layout>& Frames();
 
 // Builds the frames on window in table order, which is their tab order: each label with
-// its caption in the language of Lang_Chinese, each list pick-only and empty.
+// its caption in the language of Language.Lang_Chinese, each list pick-only and empty.
 void Build_Frames(QWidget* window);

@@ -71,7 +71,7 @@ constexpr Row Controls[] = {
     {&W::Combo_Dec_Res_Time, &W::Frame_decode, {10200, 5160, 1335, 315}},
 };
 
-int Byte(int row, int col) { return Radio_Image[row][col]; }
+int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 QString Entry_Caption(int r) { return QString::number(r) + Text_Dec_Entry.text(); }
 
@@ -184,11 +184,11 @@ void frm_2tone::Connect_Handlers() {
   for (int i = 0; i < 3; ++i) {
     Cell_List_Box* list = timing[i];
     connect(list, &Cell_List_Box::clicked, this, [list, i] {
-      Radio_Image[Tone2_Time_Row][i] = static_cast<Cell>(list->list_index());
+      Memory.Radio_Image[Tone2_Time_Row][i] = static_cast<Cell>(list->list_index());
     });
   }
   connect(Combo_Dec_Res_Time, &Cell_List_Box::clicked, this, [this] {
-    Radio_Image[Tone2_Reset_Row][0] = static_cast<Cell>(Combo_Dec_Res_Time->list_index());
+    Memory.Radio_Image[Tone2_Reset_Row][0] = static_cast<Cell>(Combo_Dec_Res_Time->list_index());
   });
 
   connect(MSF_Decode, &Grid::clicked, this, &frm_2tone::Decode_Cell_Edit);
@@ -213,7 +213,7 @@ void frm_2tone::Connect_Handlers() {
 
   Connect_Sig_Buttons(this, *transfer_, Foot(), [this] {
     transfer_->Clear_Progress();
-    Tone2_Default_Load();
+    Tone2_Default_Load(Memory);
     Show_2tone();
   });
 }
@@ -281,8 +281,8 @@ void frm_2tone::Encode_Commit() {
   // Int(x + 0.5): halves go up. Only 300..3000 reach it with a text, so it always fits.
   const int v = Text_Encode->text().isEmpty() ? 0 : static_cast<int>(Floor(x + 0.5));
   const int row = Tone2_Encode_Row(r - 1), col = 8 * (c - 1);
-  Radio_Image[row][col] = static_cast<Cell>(v % 256);
-  Radio_Image[row][col + 1] = static_cast<Cell>(v / 256);
+  Memory.Radio_Image[row][col] = static_cast<Cell>(v % 256);
+  Memory.Radio_Image[row][col + 1] = static_cast<Cell>(v / 256);
   Show_2tone();
   Text_Encode->hide();
   Text_Encode->clear();
@@ -318,14 +318,14 @@ void frm_2tone::Tone_Box_Lost_Focus(int t) {
   const std::optional<int> v = Round_Half_Even_Int(Leading_Number(text), INT_MIN, INT_MAX);
   const int row = Tone2_Set_Row(dec_entry_);
   if (v && *v >= 300 && *v <= 3000) {
-    Tone2_Freq_To_Image(Radio_Image, Tone2_Set_Group, dec_entry_, t, *v);
+    Tone2_Freq_To_Image(Memory, Tone2_Set_Group, dec_entry_, t, *v);
   } else {
     if (!Trimmed(text).empty()) {
       Warning_Box(Text_Range, Title_Operate_Prompt_Quote, this);
       box->clear();
       box->setFocus(Qt::OtherFocusReason);
     }
-    for (int col : {2 * t, 2 * t + 1, 2 * t + 8, 2 * t + 9}) Radio_Image[row][col] = 0xFF;
+    for (int col : {2 * t, 2 * t + 1, 2 * t + 8, 2 * t + 9}) Memory.Radio_Image[row][col] = 0xFF;
   }
   Show_2tone();
 }

@@ -110,7 +110,7 @@ constexpr Sig_Foot_Layout Foot_Layout{
 
 const char* const Group_Codes[] = {"*", "#", "A", "B", "C", "D"};
 
-int Byte(int row, int col) { return Radio_Image[row][col]; }
+int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 // The characters of a code row in byte order; bytes without a character add nothing.
 QString Code_Row_Text(int row) {
@@ -122,12 +122,12 @@ QString Code_Row_Text(int row) {
 // The row := sixteen 255, then the code of each character of the trimmed text from byte 0.
 // A pasted text longer than the row keeps its first sixteen characters.
 void Store_Code_Row(int row, const QString& text) {
-  for (int c = 0; c < Code_Bytes; ++c) Radio_Image[row][c] = Dtmf_None;
+  for (int c = 0; c < Code_Bytes; ++c) Memory.Radio_Image[row][c] = Dtmf_None;
   const QString trimmed = Trim_Blanks_Through_Utf8(text);
   int p = 0;
   for (char32_t ch : trimmed.toUcs4()) {
     if (p == Code_Bytes) break;
-    Radio_Image[row][p++] = static_cast<Cell>(Char_To_Dtmf(QString::fromUcs4(&ch, 1).toStdString()));
+    Memory.Radio_Image[row][p++] = static_cast<Cell>(Char_To_Dtmf(QString::fromUcs4(&ch, 1).toStdString()));
   }
 }
 
@@ -137,7 +137,7 @@ bool Code_Key(int code) {
 }
 
 void Set_Bit(int row, int col, int mask, bool on) {
-  Radio_Image[row][col] = static_cast<Cell>(on ? (Byte(row, col) | mask) : (Byte(row, col) & (255 - mask)));
+  Memory.Radio_Image[row][col] = static_cast<Cell>(on ? (Byte(row, col) | mask) : (Byte(row, col) & (255 - mask)));
 }
 
 }  // namespace
@@ -231,7 +231,7 @@ void frm_dtmf::Connect_Handlers() {
   }
 
   connect(Check_Ctrl_En, &QCheckBox::toggled, this, [this](bool on) {
-    Radio_Image[Setting_Row][0] = on ? 1 : 0;
+    Memory.Radio_Image[Setting_Row][0] = on ? 1 : 0;
     Enable_Ids(on);
   });
   for (int k = 0; k < 5; ++k) {
@@ -243,7 +243,7 @@ void frm_dtmf::Connect_Handlers() {
 
   const auto index_store = [this](Cell_List_Box* list, int row, int col) {
     connect(list, &Cell_List_Box::clicked, this, [list, row, col] {
-      Radio_Image[row][col] = static_cast<Cell>(list->list_index());
+      Memory.Radio_Image[row][col] = static_cast<Cell>(list->list_index());
     });
   };
   index_store(Combo_Enc_ys1, Time_Row, 0);
@@ -252,7 +252,7 @@ void frm_dtmf::Connect_Handlers() {
   index_store(Combo_Dec_Res_Time, Setting_Row, 7);
   const auto code_store = [this](Cell_List_Box* list, int col) {
     connect(list, &Cell_List_Box::clicked, this, [list, col] {
-      Radio_Image[Setting_Row][col] = static_cast<Cell>(Char_To_Dtmf(list->text().toStdString()));
+      Memory.Radio_Image[Setting_Row][col] = static_cast<Cell>(Char_To_Dtmf(list->text().toStdString()));
     });
   };
   code_store(Combo_Dec_qh, 4);
@@ -260,7 +260,7 @@ void frm_dtmf::Connect_Handlers() {
 
   // Default leaves the bar and its label as they are.
   Connect_Sig_Buttons(this, *transfer_, Foot(), [this] {
-    Dtmf_Default_Load();
+    Dtmf_Default_Load(Memory.Radio_Image);
     Show_dtmf();
   });
 }

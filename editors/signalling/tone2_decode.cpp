@@ -24,7 +24,7 @@ const char* const Pair_Texts[] = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
 enum class Decoder_Field { Pair, Response, Alert };
 Decoder_Field Field_Of(int col) { return static_cast<Decoder_Field>((col - 1) % 3); }
 
-int Byte(int row, int col) { return Radio_Image[row][col]; }
+int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void Open_Decode_Pick(Grid* grid, Cell_List_Box* list, int r, int c) {
 void Store_Decode_Pick(const Grid* grid, const Cell_List_Box* list) {
   const int r = grid->row(), c = grid->col(), index = list->list_index();
   if (r < 1 || r > Entries || c < 1 || c > 12 || index < 0) return;
-  Radio_Image[Tone2_Decode_Row(r - 1)][c - 1] = static_cast<Cell>(Field_Of(c) == Decoder_Field::Alert ? index + 1 : index);
+  Memory.Radio_Image[Tone2_Decode_Row(r - 1)][c - 1] = static_cast<Cell>(Field_Of(c) == Decoder_Field::Alert ? index + 1 : index);
 }
 
 void Close_Decode_Pick(Grid* grid, Cell_List_Box* list) {

@@ -148,17 +148,17 @@ TEST_F(FreqCodec, BandCheckAtItsLimits) {
       {521, 255},    {0, 255},         {-1, 255},      {1e300, 255},
       {std::numeric_limits<double>::infinity(), 255},  {std::nan(""), 255},
   };
-  for (const auto& c : cases) EXPECT_EQ(Freq_In_Band(c.f), c.result) << c.f;
+  for (const auto& c : cases) EXPECT_EQ(Freq_In_Band(Memory, c.f), c.result) << c.f;
 }
 
 TEST_F(FreqCodec, ABandOfZeroToZeroIsNoBand) {
   Memory.Band_D_Low = 0, Memory.Band_D_High = 0;
-  EXPECT_EQ(Freq_In_Band(0), 255);
-  EXPECT_EQ(Freq_In_Band(0.5), 255);
-  EXPECT_EQ(Freq_In_Band(Leading_Number("")), 255);
-  EXPECT_EQ(Freq_In_Band(145), 0);
+  EXPECT_EQ(Freq_In_Band(Memory, 0), 255);
+  EXPECT_EQ(Freq_In_Band(Memory, 0.5), 255);
+  EXPECT_EQ(Freq_In_Band(Memory, Leading_Number("")), 255);
+  EXPECT_EQ(Freq_In_Band(Memory, 145), 0);
   Memory.Band_A_Low = 0, Memory.Band_A_High = 5;  // a band from 0 is still a band
-  EXPECT_EQ(Freq_In_Band(0), 0);
+  EXPECT_EQ(Freq_In_Band(Memory, 0), 0);
 }
 
 }  // namespace

@@ -10,20 +10,20 @@ namespace {
 class AreaFrame : public ::testing::Test {
  protected:
   void SetUp() override {
-    Lang_Chinese = 0;
-    Image_Program_Start();
+    Language.Lang_Chinese = 0;
+    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_option>();
     a = form->Frame_A;
     b = form->Frame_B;
   }
   std::array<int, 8> Freq_Digits(int area) const {
     std::array<int, 8> out{};
-    for (int c = 0; c < 8; ++c) out[c] = Radio_Image[Area_Freq_Row(area)][c];
+    for (int c = 0; c < 8; ++c) out[c] = Memory.Radio_Image[Area_Freq_Row(area)][c];
     return out;
   }
   std::array<int, 6> Offset_Bytes(int area) const {
     std::array<int, 6> out{};
-    for (int c = 0; c < 6; ++c) out[c] = Radio_Image[Area_Freq_Row(area)][8 + c];
+    for (int c = 0; c < 6; ++c) out[c] = Memory.Radio_Image[Area_Freq_Row(area)][8 + c];
     return out;
   }
   void Type_Frequency(Area_Frame* frame, const QString& text) {
@@ -55,7 +55,7 @@ TEST_F(AreaFrame, DefaultsAsShownAndTheOffsetsMovedToAnItem) {
   EXPECT_EQ(b->Combo_S_info->text(), "15");
   // Areas C and D are not shown yet, so their offsets keep the default digits.
   EXPECT_EQ(Offset_Bytes(2), (std::array<int, 6>{0, 1, 0, 6, 5, 5}));
-  EXPECT_EQ(Radio_Image[241][12], 255);  // bytes without a control stay as they are
+  EXPECT_EQ(Memory.Radio_Image[241][12], 255);  // bytes without a control stay as they are
 }
 
 TEST_F(AreaFrame, OptionButtonsChooseTheArea) {
@@ -67,8 +67,8 @@ TEST_F(AreaFrame, OptionButtonsChooseTheArea) {
   EXPECT_EQ(b->title(), "D Frequency model parameters");
   EXPECT_EQ(b->Text_Freq->text(), "460.62500");
   Pick(b->Combo_wn, 1);
-  EXPECT_EQ(Radio_Image[247][8], 1);
-  EXPECT_EQ(Radio_Image[243][8], 0);
+  EXPECT_EQ(Memory.Radio_Image[247][8], 1);
+  EXPECT_EQ(Memory.Radio_Image[243][8], 0);
   form->findChild<QRadioButton*>("Option_Select_B")->click();
   EXPECT_EQ(b->title(), "B Frequency model parameters");
   EXPECT_EQ(b->Combo_wn->text(), "WIDE");
@@ -87,7 +87,7 @@ TEST_F(AreaFrame, AFrequencyIsStoredIntoTheAreaShownWhenItsBoxIsLeft) {
 }
 
 TEST_F(AreaFrame, TypedFrequenciesAreNormalised) {
-  Band_A_Low = 80;  // a band that takes 87.5
+  Memory.Band_A_Low = 80;  // a band that takes 87.5
   struct Case {
     const char* typed;
     const char* shown;
@@ -156,22 +156,22 @@ TEST_F(AreaFrame, AnOutOfBandFrequencyGivesWayToTheStoredOne) {
   EXPECT_EQ(Freq_Digits(0), (std::array<int, 8>{1, 3, 6, 0, 2, 5, 0, 0}));
 
   // Leaving an emptied box is out of band too; an area without a valid frequency takes band A's edge.
-  for (int c = 0; c < 8; ++c) Radio_Image[240][c] = 255;
+  for (int c = 0; c < 8; ++c) Memory.Radio_Image[240][c] = 255;
   Type_Frequency(a, QString());
   EXPECT_EQ(boxes.boxes().size(), 2u);
   EXPECT_EQ(a->Text_Freq->text(), "136.02500");
   EXPECT_EQ(Freq_Digits(0), (std::array<int, 8>{1, 3, 6, 0, 2, 5, 0, 0}));
 
   // The message is Chinese in both languages.
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Type_Frequency(a, QStringLiteral("99"));
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   EXPECT_EQ(boxes.boxes().back().text, QString::fromUtf8("当前工作频率超出范围 ！"));
 }
 
 TEST_F(AreaFrame, AnEmptyAreaShowsAndStoresWhatItsListsCanHold) {
   for (int r : {240, 241})
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = 255;
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = 255;
   a->Show_Area();
   EXPECT_EQ(a->Text_Freq->text(), ".");
   EXPECT_EQ(a->Combo_Offset->text(), "99.950MHZ");
@@ -179,10 +179,10 @@ TEST_F(AreaFrame, AnEmptyAreaShowsAndStoresWhatItsListsCanHold) {
   EXPECT_EQ(a->Combo_r_ctdcs->text(), "OFF");
   EXPECT_EQ(a->Combo_t_ctdcs->text(), "OFF");
   const int last[12] = {0, 0, 0, 0, 14, 2, 3, 1, 1, 1, 2, 5};
-  for (int c = 0; c < 12; ++c) EXPECT_EQ(Radio_Image[241][c], last[c]) << c;
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(Memory.Radio_Image[241][c], last[c]) << c;
   EXPECT_EQ(Freq_Digits(0), (std::array<int, 8>{255, 255, 255, 255, 255, 255, 255, 255}));
-  EXPECT_EQ(Radio_Image[240][14], 255);
-  EXPECT_EQ(Radio_Image[241][12], 255);
+  EXPECT_EQ(Memory.Radio_Image[240][14], 255);
+  EXPECT_EQ(Memory.Radio_Image[241][12], 255);
 }
 
 TEST_F(AreaFrame, StoredTonesAsShown) {
@@ -204,8 +204,8 @@ TEST_F(AreaFrame, StoredTonesAsShown) {
   };
   for (const Case& c : cases) {
     for (int byte : {0, 2}) {
-      Radio_Image[241][byte] = static_cast<Cell>(c.low);
-      Radio_Image[241][byte + 1] = static_cast<Cell>(c.high);
+      Memory.Radio_Image[241][byte] = static_cast<Cell>(c.low);
+      Memory.Radio_Image[241][byte + 1] = static_cast<Cell>(c.high);
     }
     a->Show_Area();
     for (Cell_List_Box* list : {a->Combo_r_ctdcs, a->Combo_t_ctdcs}) {
@@ -215,8 +215,8 @@ TEST_F(AreaFrame, StoredTonesAsShown) {
       }
     }
     for (int byte : {0, 2}) {
-      EXPECT_EQ(Radio_Image[241][byte], c.stored_low) << c.name;
-      EXPECT_EQ(Radio_Image[241][byte + 1], c.stored_high) << c.name;
+      EXPECT_EQ(Memory.Radio_Image[241][byte], c.stored_low) << c.name;
+      EXPECT_EQ(Memory.Radio_Image[241][byte + 1], c.stored_high) << c.name;
     }
   }
 }
@@ -229,11 +229,11 @@ TEST_F(AreaFrame, PickedTonesAreEncoded) {
   const Case cases[] = {{2, 181, 2}, {1, 158, 2}, {50, 237, 9}, {51, 1, 0}, {156, 106, 0}, {260, 210, 0}, {0, 0, 0}};
   for (const Case& c : cases) {
     Pick(b->Combo_r_ctdcs, c.index);
-    EXPECT_EQ(Radio_Image[243][0], c.low) << c.index;
-    EXPECT_EQ(Radio_Image[243][1], c.high) << c.index;
+    EXPECT_EQ(Memory.Radio_Image[243][0], c.low) << c.index;
+    EXPECT_EQ(Memory.Radio_Image[243][1], c.high) << c.index;
     Pick(b->Combo_t_ctdcs, c.index);
-    EXPECT_EQ(Radio_Image[243][2], c.low) << c.index;
-    EXPECT_EQ(Radio_Image[243][3], c.high) << c.index;
+    EXPECT_EQ(Memory.Radio_Image[243][2], c.low) << c.index;
+    EXPECT_EQ(Memory.Radio_Image[243][3], c.high) << c.index;
   }
   EXPECT_EQ(b->Combo_r_ctdcs->itemText(2), "69.3");
 }
@@ -253,7 +253,7 @@ TEST_F(AreaFrame, PickedOffsetsAndSettings) {
   for (const auto& [list, byte] : settings) {
     const int last = list->list_count() - 1;
     Pick(list, last);
-    EXPECT_EQ(Radio_Image[241][byte], last) << byte;
+    EXPECT_EQ(Memory.Radio_Image[241][byte], last) << byte;
   }
 }
 

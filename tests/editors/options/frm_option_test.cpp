@@ -25,10 +25,10 @@ namespace {
 class FrmOption : public ::testing::Test {
  protected:
   void SetUp() override {
-    Lang_Chinese = 0;
-    Image_Program_Start();
+    Language.Lang_Chinese = 0;
+    Radio_Memory_Reset(Memory);
   }
-  void TearDown() override { Lang_Chinese = 0; }
+  void TearDown() override { Language.Lang_Chinese = 0; }
   Box_Recorder boxes;
 };
 
@@ -55,7 +55,7 @@ TEST_F(FrmOption, LoadShowsTheDefaultsAndStoresWhatItShows) {
   // The show stored the slot back in the form it shows.
   EXPECT_EQ(Image_Row_Bytes(249), (std::array<int, 16>{0x57, 0x45, 0x4C, 0x43, 0x4F, 0x4D, 0x45, 0x20, 32, 32, 32,
                                                        32, 32, 32, 32, 32}));
-  for (int i = 0; i < 256; ++i) ASSERT_EQ(Radio_Image[Opt_Row(i)][Opt_Col(i)], Opt_Data[i]) << i;
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(Memory.Radio_Image[Opt_Row(i)][Opt_Col(i)], Memory.Opt_Data[i]) << i;
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(FrmOption, ListItems) {
 
 TEST_F(FrmOption, ChineseTextsKeepEveryListsLength) {
   frm_option english;
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   frm_option chinese;
   EXPECT_EQ(chinese.windowTitle(), QString::fromUtf8("可选参数编辑"));
   EXPECT_EQ(chinese.Command_Write->text(), QString::fromUtf8("写  入"));
@@ -119,57 +119,57 @@ TEST_F(FrmOption, ChineseTextsKeepEveryListsLength) {
     for (int i = 0; i < english.Combo(same)->list_count(); ++i)
       ASSERT_EQ(english.Combo(same)->itemText(i), chinese.Combo(same)->itemText(i)) << same;
   // The language is read at load only.
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   EXPECT_EQ(chinese.Combo("Combo_Abr")->itemText(0), QString::fromUtf8("关"));
 }
 
 TEST_F(FrmOption, ShowClampsEveryByteToItsList) {
   frm_option form;
   for (int r = 224; r <= 239; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = 255;
-  Radio_Image[Opt_Row(24)][Opt_Col(24)] = 200;
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = 255;
+  Memory.Radio_Image[Opt_Row(24)][Opt_Col(24)] = 200;
   form.Show_Option();
   for (const Opt_Item& item : Opt_Table()) {
-    const int stored = Radio_Image[Opt_Row(item.offset)][Opt_Col(item.offset)];
+    const int stored = Memory.Radio_Image[Opt_Row(item.offset)][Opt_Col(item.offset)];
     if (!item.control) {
       EXPECT_EQ(stored, 255) << item.offset;
       continue;
     }
     EXPECT_EQ(form.Combo(item.control)->list_index(), item.entries - 1) << item.control;
     EXPECT_EQ(stored, item.entries - 1) << item.control;
-    EXPECT_EQ(Opt_Data[item.offset], item.entries - 1) << item.control;
+    EXPECT_EQ(Memory.Opt_Data[item.offset], item.entries - 1) << item.control;
   }
   EXPECT_EQ(form.Combo("Combo_Sql")->text(), "9");
   EXPECT_EQ(form.Combo("Combo_Emc_Ch")->text(), "CH-199");
   EXPECT_EQ(form.Combo("Combo_Tdr")->text(), "M+A+B+C+D");
-  EXPECT_EQ(Radio_Image[Opt_Row(100)][Opt_Col(100)], 255);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(100)][Opt_Col(100)], 255);
   EXPECT_EQ(form.Text_ANI->text(), "");
   EXPECT_EQ(Image_Row_Bytes(237), Codes_Then_FF({}));
 
-  Radio_Image[Opt_Row(24)][Opt_Col(24)] = 199;
+  Memory.Radio_Image[Opt_Row(24)][Opt_Col(24)] = 199;
   form.Show_Option();
   EXPECT_EQ(form.Combo("Combo_Emc_Ch")->text(), "CH-199");
-  EXPECT_EQ(Radio_Image[Opt_Row(24)][Opt_Col(24)], 199);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(24)][Opt_Col(24)], 199);
 }
 
 TEST_F(FrmOption, APickStoresItsIndexAndCopiesAllOfOptData) {
   frm_option form;
-  Opt_Data[100] = 77;  // a byte without a control, changed only in the working copy
+  Memory.Opt_Data[100] = 77;  // a byte without a control, changed only in the working copy
   form.Text_ANI->set_text(QStringLiteral("4321"));
   Pick(form.Combo("Combo_Sql"), 7);
-  EXPECT_EQ(Opt_Data[2], 7);
-  EXPECT_EQ(Radio_Image[224][2], 7);
-  EXPECT_EQ(Radio_Image[Opt_Row(100)][Opt_Col(100)], 77);
+  EXPECT_EQ(Memory.Opt_Data[2], 7);
+  EXPECT_EQ(Memory.Radio_Image[224][2], 7);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(100)][Opt_Col(100)], 77);
   EXPECT_EQ(Image_Row_Bytes(237), Codes_Then_FF({4, 3, 2, 1}));
-  for (int i = 0; i < 256; ++i) ASSERT_EQ(Radio_Image[Opt_Row(i)][Opt_Col(i)], Opt_Data[i]) << i;
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(Memory.Radio_Image[Opt_Row(i)][Opt_Col(i)], Memory.Opt_Data[i]) << i;
 
   Pick(form.Combo("Combo_Main_Bc"), 8);
-  EXPECT_EQ(Radio_Image[Opt_Row(34)][Opt_Col(34)], 8);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(34)][Opt_Col(34)], 8);
 }
 
 TEST_F(FrmOption, KeysTypedIntoAListChangeNothing) {
   frm_option form;
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   for (const char* name : {"Combo_Sql", "Combo_tot", "Combo_Language", "Combo_Offset_A", "Combo_r_ctdcs_b"}) {
     Cell_List_Box* list = form.Combo(name);
     const QString text = list->text();
@@ -179,13 +179,13 @@ TEST_F(FrmOption, KeysTypedIntoAListChangeNothing) {
     EXPECT_EQ(list->text(), text) << name;
     EXPECT_EQ(list->list_index(), index) << name;
   }
-  EXPECT_TRUE(Radio_Image == before);
+  EXPECT_TRUE(Memory.Radio_Image == before);
 }
 
 TEST_F(FrmOption, DefaultKeepsTheBytesNoControlShows) {
-  Radio_Image[Opt_Row(58)][Opt_Col(58)] = 99;    // as a read or a file brings them
-  Radio_Image[Opt_Row(140)][Opt_Col(140)] = 42;
-  Radio_Image[Opt_Row(1)][Opt_Col(1)] = 9;
+  Memory.Radio_Image[Opt_Row(58)][Opt_Col(58)] = 99;    // as a read or a file brings them
+  Memory.Radio_Image[Opt_Row(140)][Opt_Col(140)] = 42;
+  Memory.Radio_Image[Opt_Row(1)][Opt_Col(1)] = 9;
   frm_option form;
   Pick(form.Combo("Combo_Sql"), 1);
   Retype(form.Text_PttId_End, QStringLiteral("1"));
@@ -194,27 +194,27 @@ TEST_F(FrmOption, DefaultKeepsTheBytesNoControlShows) {
   form.ProgressBar1->show();
   form.ProgressBar1->setValue(40);
   form.Label_tr_count->setText(QStringLiteral("x"));
-  Channel_Count = 17;
+  Memory.Channel_Count = 17;
 
   QTest::mouseClick(form.Command_def, Qt::LeftButton);
   EXPECT_EQ(form.Combo("Combo_Sql")->text(), "5");
-  EXPECT_EQ(Radio_Image[224][2], 5);
+  EXPECT_EQ(Memory.Radio_Image[224][2], 5);
   EXPECT_EQ(form.Text_PttId_End->text(), "98765");
   EXPECT_EQ(form.Frame_A->Combo_wn->text(), "WIDE");
-  EXPECT_EQ(Radio_Image[241][8], 0);
-  EXPECT_EQ(Radio_Image[Opt_Row(58)][Opt_Col(58)], 99);
-  EXPECT_EQ(Radio_Image[Opt_Row(140)][Opt_Col(140)], 42);
-  EXPECT_EQ(Radio_Image[Opt_Row(1)][Opt_Col(1)], 3);
+  EXPECT_EQ(Memory.Radio_Image[241][8], 0);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(58)][Opt_Col(58)], 99);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(140)][Opt_Col(140)], 42);
+  EXPECT_EQ(Memory.Radio_Image[Opt_Row(1)][Opt_Col(1)], 3);
   EXPECT_FALSE(form.ProgressBar1->isVisibleTo(&form));
   EXPECT_EQ(form.ProgressBar1->value(), 0);
   EXPECT_EQ(form.Label_tr_count->text(), "");
-  EXPECT_EQ(Channel_Count, 200);
+  EXPECT_EQ(Memory.Channel_Count, 200);
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST_F(FrmOption, EveryLabelShowsItsWholeCaption) {
   for (int chinese : {0, 1}) {
-    Lang_Chinese = chinese;
+    Language.Lang_Chinese = chinese;
     frm_option form;
     for (QLabel* label : form.findChildren<QLabel*>()) {
       const int needed = label->fontMetrics().horizontalAdvance(label->text());
@@ -278,7 +278,7 @@ TEST_F(FrmOptionInMain, ActivationShowsTheImageAgain) {
   frm_option* form = Option();
   ASSERT_NE(form, nullptr);
   Show_Window(QStringLiteral("frm_chann"));
-  Radio_Image[224][2] = 8;
+  Memory.Radio_Image[224][2] = 8;
   Show_Window(QStringLiteral("frm_option"));
   EXPECT_EQ(form->Combo("Combo_Sql")->text(), "8");
 }

@@ -9,11 +9,11 @@ namespace {
 
 class OptionCodes : public ::testing::Test {
  protected:
-  void SetUp() override { Image_Program_Start(); }
+  void SetUp() override { Radio_Memory_Reset(Memory); }
 };
 
 void Set_Offset(int row, std::array<int, 6> bytes) {
-  for (int k = 0; k < 6; ++k) Radio_Image[row][8 + k] = static_cast<Cell>(bytes[k]);
+  for (int k = 0; k < 6; ++k) Memory.Radio_Image[row][8 + k] = static_cast<Cell>(bytes[k]);
 }
 
 TEST_F(OptionCodes, OffsetItemsAndTheirDigits) {
@@ -58,10 +58,10 @@ TEST_F(OptionCodes, StoredOffsetsGoToTheNearestItem) {
 
 TEST_F(OptionCodes, AreaFrequencyText) {
   EXPECT_EQ(Area_Freq_Text(240), "136.02500");
-  Radio_Image[240][0] = 0;
-  Radio_Image[240][5] = 12;  // not a digit: left out
+  Memory.Radio_Image[240][0] = 0;
+  Memory.Radio_Image[240][5] = 12;  // not a digit: left out
   EXPECT_EQ(Area_Freq_Text(240), "036.0200");
-  for (int c = 0; c < 8; ++c) Radio_Image[240][c] = 255;
+  for (int c = 0; c < 8; ++c) Memory.Radio_Image[240][c] = 255;
   EXPECT_EQ(Area_Freq_Text(240), ".");
 }
 
@@ -93,7 +93,7 @@ TEST_F(OptionCodes, FrequenciesGoToTheNearestQuarterKilohertz) {
 }
 
 TEST_F(OptionCodes, RoundingNeverCarriesAFrequencyOutOfItsBand) {
-  Band_A_Low = 136.0001;  // an edge between two grid points
+  Memory.Band_A_Low = 136.0001;  // an edge between two grid points
   struct Case {
     double mhz;
     const char* text;
@@ -109,13 +109,13 @@ TEST_F(OptionCodes, RoundingNeverCarriesAFrequencyOutOfItsBand) {
 
 std::array<int, 16> Row(int row) {
   std::array<int, 16> out{};
-  for (int c = 0; c < 16; ++c) out[c] = Radio_Image[row][c];
+  for (int c = 0; c < 16; ++c) out[c] = Memory.Radio_Image[row][c];
   return out;
 }
 
 std::array<int, 16> Opt(int first) {
   std::array<int, 16> out{};
-  for (int c = 0; c < 16; ++c) out[c] = Opt_Data[first + c];
+  for (int c = 0; c < 16; ++c) out[c] = Memory.Opt_Data[first + c];
   return out;
 }
 
@@ -151,25 +151,25 @@ TEST_F(OptionCodes, IdCodesAreStoredInTheRowAndInOptData) {
 }
 
 TEST_F(OptionCodes, APastedCodeBeyondSixteenCharactersStaysInItsRow) {
-  Radio_Image[240][0] = 1;
+  Memory.Radio_Image[240][0] = 1;
   Id_Store(2, QStringLiteral("12345678901234567890"));
   EXPECT_EQ(Row(239), Codes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(Radio_Image[240][0], 1);  // area A's frequency row is untouched
-  EXPECT_EQ(Opt_Data[256], 0);
+  EXPECT_EQ(Memory.Radio_Image[240][0], 1);  // area A's frequency row is untouched
+  EXPECT_EQ(Memory.Opt_Data[256], 0);
 }
 
 TEST_F(OptionCodes, IdRowTextSkipsBytesWithoutACharacter) {
-  Opt_Data_From_Image();
+  Opt_Data_From_Image(Memory);
   EXPECT_EQ(Id_Row_To_Text(0), "80808");
   EXPECT_EQ(Id_Row_To_Text(1), "12345");
   EXPECT_EQ(Id_Row_To_Text(2), "98765");
   const int first = Id_Offset(1);
-  for (int j = 0; j < 16; ++j) Opt_Data[first + j] = 255;
-  Opt_Data[first] = 1;
-  Opt_Data[first + 1] = 200;
-  Opt_Data[first + 2] = 16;
-  Opt_Data[first + 3] = 0;
-  Opt_Data[first + 15] = 12;
+  for (int j = 0; j < 16; ++j) Memory.Opt_Data[first + j] = 255;
+  Memory.Opt_Data[first] = 1;
+  Memory.Opt_Data[first + 1] = 200;
+  Memory.Opt_Data[first + 2] = 16;
+  Memory.Opt_Data[first + 3] = 0;
+  Memory.Opt_Data[first + 15] = 12;
   EXPECT_EQ(Id_Row_To_Text(1), "1D#");
 }
 
@@ -189,7 +189,7 @@ TEST_F(OptionCodes, AniCheck) {
 
 std::array<int, 8> Slot(int s) {
   std::array<int, 8> out{};
-  for (int j = 0; j < 8; ++j) out[j] = Radio_Image[PowerOn_Row(s)][PowerOn_Col(s) + j];
+  for (int j = 0; j < 8; ++j) out[j] = Memory.Radio_Image[PowerOn_Row(s)][PowerOn_Col(s) + j];
   return out;
 }
 
@@ -212,7 +212,7 @@ TEST_F(OptionCodes, PowerOnTextsAreStoredCentred) {
     Pon_Store(c.slot, QString::fromLatin1(c.text));
     EXPECT_EQ(Slot(c.slot), c.bytes) << c.text;
   }
-  EXPECT_EQ(Radio_Image[251][8], 'R');  // slot 7 untouched
+  EXPECT_EQ(Memory.Radio_Image[251][8], 'R');  // slot 7 untouched
 }
 
 TEST_F(OptionCodes, PowerOnSlotTexts) {
@@ -223,10 +223,10 @@ TEST_F(OptionCodes, PowerOnSlotTexts) {
   EXPECT_EQ(Pon_Slot_To_Text(0), "HELLO ");
   Pon_Store(1, QStringLiteral("A B"));
   EXPECT_EQ(Pon_Slot_To_Text(1), "AB ");
-  for (int j = 0; j < 8; ++j) Radio_Image[250][j] = 255;
+  for (int j = 0; j < 8; ++j) Memory.Radio_Image[250][j] = 255;
   EXPECT_EQ(Pon_Slot_To_Text(4), "");
   const int off_centre[8] = {'A', 'B', ' ', ' ', ' ', ' ', ' ', ' '};
-  for (int j = 0; j < 8; ++j) Radio_Image[250][8 + j] = static_cast<Cell>(off_centre[j]);
+  for (int j = 0; j < 8; ++j) Memory.Radio_Image[250][8 + j] = static_cast<Cell>(off_centre[j]);
   EXPECT_EQ(Pon_Slot_To_Text(5), "AB ");
 }
 

@@ -40,7 +40,7 @@ inline void Retype(Option_Text_Box* box, const QString& text) {
 
 inline std::array<int, 16> Image_Row_Bytes(int row) {
   std::array<int, 16> out{};
-  for (int c = 0; c < 16; ++c) out[c] = Radio_Image[row][c];
+  for (int c = 0; c < 16; ++c) out[c] = Memory.Radio_Image[row][c];
   return out;
 }
 

@@ -66,8 +66,8 @@ class OptionFocus : public ::testing::TestWithParam<Reactivation> {
   Use_Serial use_serial{pipe, [](int) { return QString(); }};
 
   void SetUp() override {
-    Lang_Chinese = 0;
-    Image_Program_Start();
+    Language.Lang_Chinese = 0;
+    Radio_Memory_Reset(Memory);
     {
       Box_Recorder start_up;  // the start-up identification finds no port
       main = std::make_unique<MDImain>(Main_Window_Setup{QSize(19200, 12000), {}});

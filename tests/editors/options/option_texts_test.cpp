@@ -7,19 +7,19 @@ namespace {
 class OptionTexts : public ::testing::Test {
  protected:
   void SetUp() override {
-    Lang_Chinese = 0;
-    Image_Program_Start();
+    Language.Lang_Chinese = 0;
+    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_option>();
   }
-  void TearDown() override { Lang_Chinese = 0; }
+  void TearDown() override { Language.Lang_Chinese = 0; }
   std::array<int, 16> Opt_Row_Copy(int first) const {
     std::array<int, 16> out{};
-    for (int c = 0; c < 16; ++c) out[c] = Opt_Data[first + c];
+    for (int c = 0; c < 16; ++c) out[c] = Memory.Opt_Data[first + c];
     return out;
   }
   std::array<int, 8> Slot(int row, int col) const {
     std::array<int, 8> out{};
-    for (int j = 0; j < 8; ++j) out[j] = Radio_Image[row][col + j];
+    for (int j = 0; j < 8; ++j) out[j] = Memory.Radio_Image[row][col + j];
     return out;
   }
   Box_Recorder boxes;
@@ -49,10 +49,10 @@ TEST_F(OptionTexts, ACharacterWithoutACodeIsDroppedAtTheNextShow) {
   EXPECT_EQ(Image_Row_Bytes(239), Codes_Then_FF({1, 2}));
 
   // A byte without a character between codes, as a file or a read may bring it.
-  for (int c = 0; c < 16; ++c) Radio_Image[238][c] = 255;
-  Radio_Image[238][0] = 3;
-  Radio_Image[238][1] = 200;
-  Radio_Image[238][2] = 4;
+  for (int c = 0; c < 16; ++c) Memory.Radio_Image[238][c] = 255;
+  Memory.Radio_Image[238][0] = 3;
+  Memory.Radio_Image[238][1] = 200;
+  Memory.Radio_Image[238][2] = 4;
   form->Show_Option();
   EXPECT_EQ(form->Text_PttId_Begin->text(), "34");
   EXPECT_EQ(Image_Row_Bytes(238), Codes_Then_FF({3, 4}));
@@ -96,7 +96,7 @@ TEST_F(OptionTexts, AniCheckWhenTheBoxIsLeft) {
     EXPECT_EQ(Image_Row_Bytes(237), stored) << c.text;  // the check undoes nothing
     EXPECT_EQ(form->Text_ANI->text(), c.text);
   }
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   boxes.clear();
   Retype(form->Text_ANI, QStringLiteral("1"));
   Leave(form->Text_ANI);
@@ -135,7 +135,7 @@ TEST_F(OptionTexts, ANinthCharacterIsShownButNotStored) {
 
 TEST_F(OptionTexts, LeavingAPowerOnBoxCentresEverySlot) {
   const int off_centre[16] = {'A', 'B', ' ', ' ', ' ', ' ', ' ', ' ', 255, 255, 255, 255, 255, 255, 255, 255};
-  for (int c = 0; c < 16; ++c) Radio_Image[250][c] = static_cast<Cell>(off_centre[c]);
+  for (int c = 0; c < 16; ++c) Memory.Radio_Image[250][c] = static_cast<Cell>(off_centre[c]);
   Leave(form->Text_Pon_Msg[0]);
   EXPECT_EQ(form->Text_Pon_Msg[4]->text(), "AB ");
   EXPECT_EQ(form->Text_Pon_Msg[5]->text(), "");

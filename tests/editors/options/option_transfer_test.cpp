@@ -18,7 +18,7 @@ using Unit = std::vector<uint8_t>;
 class OptionTransfer : public Link_Fixture {
  protected:
   OptionTransfer() {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_option>();
     form->show();
   }
@@ -33,7 +33,7 @@ class OptionTransfer : public Link_Fixture {
   // The radio holds the option region as the editor would show it, with changes.
   void Radio_Holds_Edited_Region() {
     for (int r = 224; r <= 255; ++r)
-      for (int c = 0; c < 16; ++c) radio.memory[16 * r + c] = uint8_t(Radio_Image[r][c]);
+      for (int c = 0; c < 16; ++c) radio.memory[16 * r + c] = uint8_t(Memory.Radio_Image[r][c]);
     radio.memory[0x0E02] = 7;                                   // squelch
     radio.memory[0x0E84] = 0x99;                                // a byte no control shows
     const uint8_t ani[] = {1, 2, 3, 255, 255};                  // ANI 123
@@ -66,11 +66,11 @@ TEST_F(OptionTransfer, ReadReplacesTheRegionAndShowsIt) {
     EXPECT_EQ(requests[i], (Unit{0x53, uint8_t(address >> 8), uint8_t(address & 0xFF), 0x40})) << i;
   }
   for (int r = 224; r <= 255; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(Radio_Image[r][c], radio.memory[16 * r + c]) << r << " " << c;
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(Memory.Radio_Image[r][c], radio.memory[16 * r + c]) << r << " " << c;
   EXPECT_EQ(form->Combo("Combo_Sql")->text(), "7");
   EXPECT_EQ(form->Text_ANI->text(), "123");
   EXPECT_EQ(form->Text_Pon_Msg[0]->text(), "HI ");
-  EXPECT_EQ(Opt_Data[0x84], 0x99);
+  EXPECT_EQ(Memory.Opt_Data[0x84], 0x99);
 
   EXPECT_EQ(Box_Texts(boxes), QStringList{"Complete reading the data from transceiver."});
   EXPECT_EQ(boxes.boxes()[0].title, "Operate Prompt");
@@ -79,8 +79,8 @@ TEST_F(OptionTransfer, ReadReplacesTheRegionAndShowsIt) {
   EXPECT_FALSE(form->Busy_Read());
   EXPECT_FALSE(radio.host_attached());  // the port is closed
   EXPECT_EQ(Base_Addr, (std::array<int, 2>{0x0E, 0x00}));
-  EXPECT_EQ(Band_A_Low, 137);
-  EXPECT_EQ(Band_D_High, 399);
+  EXPECT_EQ(Memory.Band_A_Low, 137);
+  EXPECT_EQ(Memory.Band_D_High, 399);
   EXPECT_EQ(panels[2], "RM5120");
   EXPECT_EQ(panels[8], " 137-- 173");
 
@@ -107,15 +107,15 @@ TEST_F(OptionTransfer, ReadProgressCountsTheBlocks) {
 
 TEST_F(OptionTransfer, WriteSendsTheRegionAsItStands) {
   for (int r = 224; r <= 255; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = static_cast<Cell>((r * 16 + c) * 7 % 256);
-  const Image_Table before = Radio_Image;
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = static_cast<Cell>((r * 16 + c) * 7 % 256);
+  const Image_Table before = Memory.Radio_Image;
   Press(form->Command_Write);
   EXPECT_TRUE(form->Busy_Write());
   Run_To_Box();
 
   for (int r = 224; r <= 255; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Image[r][c]) << r << " " << c;
-  EXPECT_TRUE(Radio_Image == before);
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Memory.Radio_Image[r][c]) << r << " " << c;
+  EXPECT_TRUE(Memory.Radio_Image == before);
   int frames = 0;
   for (const Unit& u : radio.units_starting(0x58)) frames += u.size() == 20;
   EXPECT_EQ(frames, 32);
@@ -128,13 +128,13 @@ TEST_F(OptionTransfer, WriteSendsTheRegionAsItStands) {
 
 TEST_F(OptionTransfer, APasswordMismatchStopsAtOnceAndTheSecondPasswordPasses) {
   radio.set_passwords("123456", "654321");
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   Press(form->Command_read);
   Run_To_Box();
   EXPECT_EQ(Box_Texts(boxes), QStringList{"PassWord Error, Reading Stop"});
   EXPECT_EQ(boxes.boxes()[0].title, "Operate Prompt");
   EXPECT_EQ(radio.heads, 1);  // no restart
-  EXPECT_TRUE(Radio_Image == before);
+  EXPECT_TRUE(Memory.Radio_Image == before);
   EXPECT_EQ(Label(), "Connecting with transceiver. ");
 
   boxes.clear();
@@ -165,12 +165,12 @@ TEST_F(OptionTransfer, NoRadioFourAttemptsThenTheFailureReport) {
 TEST_F(OptionTransfer, AReadThatBreaksOffLeavesTheImageAlone) {
   Radio_Holds_Edited_Region();
   radio.stop_after_replies = 6;  // identification, password block and four blocks
-  const Image_Table before = Radio_Image;
-  Lang_Chinese = 1;
+  const Image_Table before = Memory.Radio_Image;
+  Language.Lang_Chinese = 1;
   Press(form->Command_read);
   Run_To_Box();
-  Lang_Chinese = 0;
-  EXPECT_TRUE(Radio_Image == before);
+  Language.Lang_Chinese = 0;
+  EXPECT_TRUE(Memory.Radio_Image == before);
   EXPECT_EQ(Box_Texts(boxes), QStringList{QString::fromUtf8("与对讲机联络失败 ！")});
   EXPECT_EQ(Label(), QString::fromUtf8("与对讲机通讯故障 ！"));
 }
@@ -191,13 +191,13 @@ TEST_F(OptionTransfer, AReplyWithItsHeadPastByteThreeFailsTheRead) {
     SCOPED_TRACE(c.name);
     boxes.clear();
     radio.block_prefix_at = {{c.address, c.prefix}};
-    const Image_Table before = Radio_Image;
-    const auto options_before = Opt_Data;
+    const Image_Table before = Memory.Radio_Image;
+    const auto options_before = Memory.Opt_Data;
     const QString sql_before = form->Combo("Combo_Sql")->text();
     Press(form->Command_read);
     Run_To_Box();
-    EXPECT_TRUE(Radio_Image == before);
-    EXPECT_TRUE(Opt_Data == options_before);
+    EXPECT_TRUE(Memory.Radio_Image == before);
+    EXPECT_TRUE(Memory.Opt_Data == options_before);
     EXPECT_EQ(form->Combo("Combo_Sql")->text(), sql_before);
     EXPECT_EQ(Box_Texts(boxes), QStringList{"Fail connect with transceiver."});
     EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
@@ -220,17 +220,17 @@ TEST_F(OptionTransfer, APortThatWillNotOpen) {
 TEST_F(OptionTransfer, ButtonsAreRefusedWhileASessionRuns) {
   Press(form->Command_read);
   run_until([&] { return form->Engine().stage() == Link_Engine::Stage::Blocks; });
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   Pick(form->Combo("Combo_Sql"), 1);  // a pick is stored like any other
-  EXPECT_EQ(Radio_Image[224][2], 1);
-  Radio_Image = before;
+  EXPECT_EQ(Memory.Radio_Image[224][2], 1);
+  Memory.Radio_Image = before;
   for (QPushButton* button : {form->Command_read, form->Command_Write, form->Command_def, form->Command_open,
                               form->Command_save, form->Command_close})
     Press(button);
   const QString busy = "Read-write operating with transceiver .";
   EXPECT_EQ(Box_Texts(boxes),
             (QStringList{busy, busy, busy, busy, busy, QString::fromUtf8("Read-write operating，don't close the window.,")}));
-  EXPECT_TRUE(Radio_Image == before);
+  EXPECT_TRUE(Memory.Radio_Image == before);
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->Busy_Read());
 
@@ -241,7 +241,7 @@ TEST_F(OptionTransfer, ButtonsAreRefusedWhileASessionRuns) {
   EXPECT_FALSE(radio.host_attached());
   clock.advance(20000);
   EXPECT_EQ(boxes.boxes().size(), 1u);
-  EXPECT_TRUE(Radio_Image == before);
+  EXPECT_TRUE(Memory.Radio_Image == before);
 }
 
 }  // namespace
