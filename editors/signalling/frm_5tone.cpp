@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include "image/signal_regions.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
-#include "platform/file_bytes.h"
 #include "platform/grid.h"
 #include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
@@ -41,8 +39,6 @@ constexpr int Reset_Last = Tone5_Reset_Last;  // "100" .. "20000"
 constexpr int Poll_Ms = 500;
 constexpr Sig_Foot_Layout Foot_Layout{
     {120, 6960, 7935, 375}, {8280, 7020, 4500, 255}, 7560, {11520, 7680, 1035, 255}, {12600, 7650, 855, 285}};
-// A signal file is about 25 kB; anything far larger is not one.
-constexpr qint64 Sig_File_Max_Bytes = 1 << 20;
 
 constexpr Bilingual Caption{"5 Tone Encode/Decode ", "5音信令编解码参数编辑"};
 constexpr Bilingual Caption_Tab_Std{"Standard", "标准"};
@@ -65,14 +61,20 @@ constexpr Bilingual Format_Encode{"^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ St
                                   "^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^使用标准"};
 constexpr Bilingual Text_Code_Length{"Encode Digit is 5 Bits.", "编码位数为 5 位 ！"};
 
-constexpr Bilingual Text_Sig_Loaded{"Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！"};
-constexpr Bilingual Text_Sig_Saved{"Complete storing Signal parameters.", "信令参数保存完毕 ！"};
-constexpr Bilingual Text_Sig_Bad_File{"The file is not a signal parameter file. Nothing was changed.",
-                                      "该文件不是信令参数文件，未作任何更改 ！"};
-constexpr Bilingual Text_Sig_Not_Kept{"The file to be replaced is not a signal parameter file. Nothing was saved.",
-                                      "要替换的文件不是信令参数文件，未保存 ！"};
-constexpr Bilingual Text_Sig_Not_Saved{"The signal parameters could not be saved to the file.",
-                                       "信令参数未能保存到文件 ！"};
+// The box that each end of a signal-file load or save shows.
+struct Sig_File_Box {
+  Sig_File_Result result;
+  Bilingual text;
+};
+constexpr Sig_File_Box Sig_File_Boxes[] = {
+    {Sig_File_Result::Loaded, {"Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！"}},
+    {Sig_File_Result::Saved, {"Complete storing Signal parameters.", "信令参数保存完毕 ！"}},
+    {Sig_File_Result::Bad_File,
+     {"The file is not a signal parameter file. Nothing was changed.", "该文件不是信令参数文件，未作任何更改 ！"}},
+    {Sig_File_Result::Not_Kept,
+     {"The file to be replaced is not a signal parameter file. Nothing was saved.", "要替换的文件不是信令参数文件，未保存 ！"}},
+    {Sig_File_Result::Not_Saved, {"The signal parameters could not be saved to the file.", "信令参数未能保存到文件 ！"}},
+};
 
 int Byte(int row, int col) { return Radio_Image[row][col]; }
 
@@ -89,18 +91,6 @@ void Select_Or_Blank(Cell_List_Box* list, int k, int last) {
 
 bool Hex_Key(int key) {
   return (key >= '0' && key <= '9') || (key >= 'a' && key <= 'f') || (key >= 'A' && key <= 'F') || key == 13;
-}
-
-// The numbers of a signal file, or nothing when it is missing, is no regular file, is
-// too large or does not hold 4096 whole numbers.
-std::optional<Sig_Table> Read_Sig_File(const QString& path) {
-  Sig_Table data{};
-  Sig_Reader reader(data);
-  const bool read = Read_Regular_File(
-      path, [&](std::string_view chunk) { return reader.feed(chunk) == Sig_Reader::State::Reading; },
-      Sig_File_Max_Bytes);
-  if (!read || reader.finish() != Sig_Reader::State::Complete) return std::nullopt;
-  return data;
 }
 
 }  // namespace
@@ -519,44 +509,30 @@ void frm_5tone::Timer4_Timer() {
 }
 
 void frm_5tone::Sig_Load_5tone() {
-  const std::optional<Sig_Table> data = Read_Sig_File(QString::fromStdString(File_Path));
-  const std::optional<Tone5_Region> rows = data ? Sig_Region_Rows(*data, Region_Rows()) : std::nullopt;
-  if (!rows) {
-    Warning_Box(Text_Sig_Bad_File, Title_Operate_Prompt_Capital_P, this);
+  const Sig_File_Result result = Sig_Load_5tone_File(File_Path, Sig_File_Data, Radio_Image);
+  if (result != Sig_File_Result::Loaded) {
+    Show_Sig_File_Box(result);
     return;
   }
-  Sig_File_Data = *data;
-  for (int r = 0; r < 32; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[Std_First_Row + r][c] = static_cast<Cell>((*rows)[r][c]);
   Show_5tone();
-  Warning_Box(Text_Sig_Loaded, Title_Operate_Prompt_Capital_P, this);
+  Show_Sig_File_Box(result);
   transfer_->Clear_Progress();
 }
 
 void frm_5tone::Sig_Save_5tone() {
-  const QString path = QString::fromStdString(File_Path);
-  if (QFileInfo::exists(path)) {
-    // Lines 144..255 come from the file being replaced.
-    const std::optional<Sig_Table> existing = Read_Sig_File(path);
-    if (!existing) {
-      Warning_Box(Text_Sig_Not_Kept, Title_Operate_Prompt_Capital_P, this);
-      return;
-    }
-    Sig_File_Data = *existing;
-  }
-  Sig_Build_5tone(Sig_View(), Sig_File_Data, Tone5_Work);
-  if (!Save_File_Bytes(path, Sig_File_Text(Sig_File_Data))) {
-    Warning_Box(Text_Sig_Not_Saved, Title_Operate_Prompt_Capital_P, this);
-    return;
-  }
-  Warning_Box(Text_Sig_Saved, Title_Operate_Prompt_Capital_P, this);
+  Show_Sig_File_Box(Sig_Save_5tone_File(File_Path, Sig_View(), Sig_File_Data, Tone5_Work));
+}
+
+void frm_5tone::Show_Sig_File_Box(Sig_File_Result result) {
+  for (const Sig_File_Box& box : Sig_File_Boxes)
+    if (box.result == result) Warning_Box(box.text, Title_Operate_Prompt_Capital_P, this);
 }
 
 Tone5_View frm_5tone::Sig_View() const {
   // The region from the image, not from the grids and lists, which show it only as it was
   // at their last refresh.
   Tone5_View view;
-  view.region = Region_Rows();
+  view.region = Tone5_Region_Of(Radio_Image);
   for (int j = 0; j < Entries; ++j) {
     for (int c = 0; c < 9; ++c) view.decode[j][c] = Frame_decode->MSF_Decode->cell_text(j + 1, c).toStdString();
     for (int a = 0; a < 6; ++a) view.actions[j][a] = Dec_Actions[j][a];
@@ -565,13 +541,6 @@ Tone5_View frm_5tone::Sig_View() const {
   view.reply_on_idle = Frame_decode->Check_Dec_Bcl->isChecked();
   view.reply_delay_index = Frame_decode->Combo_Dec_Back_Time->list_index();
   return view;
-}
-
-Tone5_Region frm_5tone::Region_Rows() {
-  Tone5_Region rows{};
-  for (int r = 0; r < 32; ++r)
-    for (int c = 0; c < 16; ++c) rows[r][c] = Radio_Image[Std_First_Row + r][c];
-  return rows;
 }
 
 void frm_5tone::closeEvent(QCloseEvent* event) {

@@ -74,13 +74,12 @@ class frm_5tone : public QWidget {
   void Show_5tone();
   void Show_Std_Freqs();
 
-  // The signal-file poll of Timer4, and the reader and writer it runs.
+  // The signal-file poll of Timer4, and the load and save it runs with their boxes.
   void Timer4_Timer();
   void Sig_Load_5tone();
   void Sig_Save_5tone();
   // What the writer reads: the image's region and the decode page.
   Tone5_View Sig_View() const;
-  static Tone5_Region Region_Rows();  // image rows 576..607
 
   bool Busy() const;
   Sig_Transfer& Transfer() { return *transfer_; }
@@ -104,6 +103,7 @@ class frm_5tone : public QWidget {
   void Encode_Leave_Cell();
   void Encode_Row_Clear(int row, int col);
   void Text_Encode_Change();
+  void Show_Sig_File_Box(Sig_File_Result result);
   Sig_Foot Foot();
 
   std::array<Cell_List_Box*, 4> delay_lists_{};

@@ -1,10 +1,14 @@
 #include "editors/signalling/sig_file.h"
 
+#include <QFileInfo>
+#include <QString>
 #include <algorithm>
 #include <charconv>
 
+#include "image/signal_regions.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
+#include "platform/file_bytes.h"
 
 Sig_Table Sig_File_Data{};
 Tone5_Work_Table Tone5_Work{};
@@ -45,6 +49,21 @@ int List_Index(int byte, int last) { return byte <= last ? byte : -1; }
 
 void Copy_Work(const Tone5_Work_Table& work, Sig_Table& data, int first_line) {
   for (int r = 0; r < 16; ++r) data[first_line + r] = work[r];
+}
+
+// A signal file is about 25 kB; anything far larger is not one.
+constexpr qint64 Sig_File_Max_Bytes = 1 << 20;
+
+// The numbers of a signal file, or nothing when it is missing, is no regular file, is
+// too large or does not hold 4096 whole numbers.
+std::optional<Sig_Table> Read_Sig_File(const QString& path) {
+  Sig_Table data{};
+  Sig_Reader reader(data);
+  const bool read = Read_Regular_File(
+      path, [&](std::string_view chunk) { return reader.feed(chunk) == Sig_Reader::State::Reading; },
+      Sig_File_Max_Bytes);
+  if (!read || reader.finish() != Sig_Reader::State::Complete) return std::nullopt;
+  return data;
 }
 
 }  // namespace
@@ -139,4 +158,35 @@ std::optional<Tone5_Region> Sig_Region_Rows(const Sig_Table& data, const Tone5_R
     }
   }
   return rows;
+}
+
+Tone5_Region Tone5_Region_Of(const Image_Table& image) {
+  Tone5_Region rows{};
+  for (int r = 0; r < 32; ++r)
+    for (int c = 0; c < 16; ++c) rows[r][c] = image[Tone5_Std_Row(r)][c];
+  return rows;
+}
+
+Sig_File_Result Sig_Load_5tone_File(const std::string& path, Sig_Table& data, Image_Table& image) {
+  const std::optional<Sig_Table> file = Read_Sig_File(QString::fromStdString(path));
+  const std::optional<Tone5_Region> rows = file ? Sig_Region_Rows(*file, Tone5_Region_Of(image)) : std::nullopt;
+  if (!rows) return Sig_File_Result::Bad_File;
+  data = *file;
+  for (int r = 0; r < 32; ++r)
+    for (int c = 0; c < 16; ++c) image[Tone5_Std_Row(r)][c] = static_cast<Cell>((*rows)[r][c]);
+  return Sig_File_Result::Loaded;
+}
+
+Sig_File_Result Sig_Save_5tone_File(const std::string& path, const Tone5_View& view, Sig_Table& data,
+                                    Tone5_Work_Table& work) {
+  const QString file = QString::fromStdString(path);
+  if (QFileInfo::exists(file)) {
+    // Lines 144..255 come from the file being replaced.
+    const std::optional<Sig_Table> existing = Read_Sig_File(file);
+    if (!existing) return Sig_File_Result::Not_Kept;
+    data = *existing;
+  }
+  Sig_Build_5tone(view, data, work);
+  if (!Save_File_Bytes(file, Sig_File_Text(data))) return Sig_File_Result::Not_Saved;
+  return Sig_File_Result::Saved;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The signal file (.sig, .menu): 256 lines of 16 numbers holding the five-tone standard
 // tables, the five-tone region of the image, the decode page's settings, and lines this
-// program does not produce but carries over from the file it replaces. Pure functions over
-// plain data; the five-tone editor gathers the region and its decode page into a Tone5_View
-// and does the file I/O.
+// program does not produce but carries over from the file it replaces. Functions over plain
+// data, and the load and save that the five-tone editor runs: it gathers its decode page
+// into a Tone5_View, passes the tables in and shows the box that goes with the result.
 //
 // Lines written:  0..63 standard tables; 64..95 image rows 576..607, the tone period of the
 // standards (lines 64..78 field 0) as ms / 10; 96..111, 112..127 and 128..143 the work rows
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "image/number_file.h"
+#include "image/shared_tables.h"
 
 inline constexpr int Sig_Line_Count = 256;
 inline constexpr int Sig_Field_Count = 16;
@@ -83,3 +84,26 @@ void Sig_Build_5tone(const Tone5_View& view, Sig_Table& data, Tone5_Work_Table& 
 // there instead, all zeros on the first save of a run and a -1 on every later one, and then
 // row 607 keeps what `current` holds. Nothing when any other byte would fall outside 0..255.
 std::optional<Tone5_Region> Sig_Region_Rows(const Sig_Table& data, const Tone5_Region& current);
+
+// Image rows 576..607 as they stand in `image`.
+Tone5_Region Tone5_Region_Of(const Image_Table& image);
+
+// What a load or a save of the signal file came to.
+enum class Sig_File_Result {
+  Loaded,
+  Bad_File,   // the file to load is not a signal file (missing, not regular, too large, not numbers)
+  Saved,
+  Not_Kept,   // the file to be replaced is not a signal file
+  Not_Saved,  // the write failed
+};
+
+// Reads the signal file at `path`. When it holds the numbers of one and they give image rows
+// 576..607 (Sig_Region_Rows), `data` becomes its numbers and `image` those rows: Loaded.
+// Otherwise neither changes: Bad_File.
+Sig_File_Result Sig_Load_5tone_File(const std::string& path, Sig_Table& data, Image_Table& image);
+
+// Saves the signal file at `path`. A file already there gives lines 144..255 (it replaces
+// `data`); one that is not a signal file stops the save with nothing changed (Not_Kept).
+// Then Sig_Build_5tone changes `data` and `work`, and does so even when the write fails.
+Sig_File_Result Sig_Save_5tone_File(const std::string& path, const Tone5_View& view, Sig_Table& data,
+                                    Tone5_Work_Table& work);

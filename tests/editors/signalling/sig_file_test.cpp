@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
 #include "editors/signalling/sig_file.h"
 #include "image/image_map.h"
 #include "image/std5_tables.h"
@@ -186,6 +190,113 @@ TEST_F(Sig_Build, ALine95ThatIsNoSettingsRowKeepsRow607) {
     ASSERT_TRUE(rows) << c.name;
     EXPECT_EQ((*rows)[31], c.kept ? current[31] : c.line) << c.name;
     for (int r = 0; r < 31; ++r) EXPECT_EQ((*rows)[r][1], file[64 + r][1]) << c.name << ", row " << 576 + r;
+  }
+}
+
+// ---- Loading and saving ----
+
+class Sig_File_Io : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("sig_file_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  static void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // A signal file whose line 64 gives period code 8 and whose line 200 is its own.
+  static Sig_Table Good_File() {
+    Sig_Table file{};
+    for (int line = 64; line < 79; ++line) file[line][0] = 2;  // period code 0
+    file[64][0] = 10;
+    file[64][1] = 7;
+    file[95][9] = 3;
+    file[200][4] = -9;
+    return file;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(Sig_File_Io, LoadTakesOnlyASignalFileWhoseRegionFits) {
+  Sig_Table out_of_range = Good_File();
+  out_of_range[70][5] = 256;
+  struct {
+    const char* name;
+    std::optional<std::string> text;  // nothing: no file at the path
+    Sig_File_Result result;
+  } cases[] = {
+      {"a signal file", Sig_File_Text(Good_File()), Sig_File_Result::Loaded},
+      {"no file", std::nullopt, Sig_File_Result::Bad_File},
+      {"not numbers", "hello", Sig_File_Result::Bad_File},
+      {"a region byte past 255", Sig_File_Text(out_of_range), Sig_File_Result::Bad_File},
+      {"far too large", Sig_File_Text(Good_File()) + std::string(2 << 20, ' '), Sig_File_Result::Bad_File},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Path(c.name);
+    if (c.text) Write(path, *c.text);
+    Sig_Table data{};
+    data[0][0] = 42;
+    auto image = std::make_unique<Image_Table>();
+    for (auto& row : *image) row.fill(5);
+    const Image_Table before = *image;
+
+    ASSERT_EQ(Sig_Load_5tone_File(path, data, *image), c.result) << c.name;
+    if (c.result != Sig_File_Result::Loaded) {
+      EXPECT_EQ(data[0][0], 42) << c.name;
+      EXPECT_TRUE(*image == before) << c.name;
+      continue;
+    }
+    EXPECT_TRUE(data == Good_File()) << c.name;
+    EXPECT_EQ((*image)[576][0], 8) << "ms / 10 back to the period code";
+    EXPECT_EQ((*image)[576][1], 7);
+    EXPECT_EQ((*image)[607][9], 3) << "line 95 is a settings row";
+    EXPECT_EQ((*image)[600][0], 0);
+    for (int r : {575, 608})
+      for (int col = 0; col < 17; ++col) EXPECT_EQ((*image)[r][col], 5) << "outside the region " << r << ":" << col;
+  }
+}
+
+TEST_F(Sig_File_Io, SaveKeepsTheLinesOfTheFileItReplaces) {
+  struct {
+    const char* name;
+    std::optional<std::string> existing;  // what stands at the path before
+    bool in_missing_folder;
+    Sig_File_Result result;
+    int line_200;  // field 4 of line 200 in `data` afterwards
+  } cases[] = {
+      {"a new file", std::nullopt, false, Sig_File_Result::Saved, 77},
+      {"over a signal file", Sig_File_Text(Good_File()), false, Sig_File_Result::Saved, -9},
+      {"over another file", "not a signal file", false, Sig_File_Result::Not_Kept, 77},
+      {"into a missing folder", std::nullopt, true, Sig_File_Result::Not_Saved, 77},
+  };
+  for (const auto& c : cases) {
+    const std::string path = c.in_missing_folder ? Path("missing/a.sig") : Path(c.name);
+    if (c.existing) Write(path, *c.existing);
+    Tone5_View view;
+    view.region[0][0] = 8;
+    Sig_Table data{};
+    data[200][4] = 77;
+    Tone5_Work_Table work{};
+    for (auto& row : work) row.fill(9);
+
+    ASSERT_EQ(Sig_Save_5tone_File(path, view, data, work), c.result) << c.name;
+    EXPECT_EQ(data[200][4], c.line_200) << c.name;
+    const bool built = c.result != Sig_File_Result::Not_Kept;
+    EXPECT_EQ(data[64][0], built ? 10 : 0) << c.name << ": lines 0..143 built";
+    EXPECT_EQ(work[15][1], built ? 0 : 9) << c.name << ": the reply flag of the work rows";
+    if (c.result == Sig_File_Result::Saved) {
+      EXPECT_EQ(Sig_File_Parse(Read(path)), data) << c.name;
+    }
+    if (c.result == Sig_File_Result::Not_Kept) {
+      EXPECT_EQ(Read(path), *c.existing) << c.name << ": left as it was";
+    }
   }
 }
 
