@@ -1,12 +1,11 @@
 #pragma once
 // The five-tone editor: the fifteen standards (tone period, group and repeat tone, and the
-// tone frequencies of a chosen standard) on one page; fifteen encode entries of three
-// five-digit frames and a standard, the send delays and the decode settings on the other.
-// A view of image rows 576..607 that stores each edit at once; it fills itself from the
-// image when it opens, after Default, when its code box loses the focus and after its own
-// read. Its write sends rows 512..607, the standard tone tables included. Its Timer4
-// serves the signal-file requests that the file-name dialogs leave in Sig_Open_Req and
-// Sig_Save_Req.
+// tone frequencies of a chosen standard) on one page; the encode page (tone5_encode) on the
+// other, and the decode page (tone5_decode) that no tab shows. A view of image rows
+// 576..607 that stores each edit at once; it fills itself from the image when it opens,
+// after Default, when its code box loses the focus and after its own read. Its write sends
+// rows 512..607, the standard tone tables included. Its Timer4 serves the signal-file
+// requests that the file-name dialogs leave in Sig_Open_Req and Sig_Save_Req.
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "editors/signalling/sig_file.h"
+#include "editors/signalling/tone5_encode.h"
 #include "platform/timer.h"
 
 class Cell_List_Box;
@@ -30,9 +30,6 @@ class Sig_Transfer;
 struct Sig_Foot;
 class Tone5_Decode_Page;
 
-// A five-tone digit as one character: "0".."9", "A".."F"; a blank above 15; "" below 0.
-QString Digit_To_Char(int value);
-
 class frm_5tone : public QWidget {
   Q_OBJECT
  public:
@@ -48,15 +45,13 @@ class frm_5tone : public QWidget {
   std::array<QLabel*, 16> Label_freq;
   Grid* MSF_Chann;
   Cell_List_Box* Combo_edit;
-  // Encode page.
-  QGroupBox* Frame_encode;
+  // Encode page, and those of its controls that are reached through the window, under the
+  // window's names (they are the page's own).
+  Tone5_Encode_Page* Frame_encode;
   Grid* MSF_Encode;
   Sig_Text_Box* Text_Encode;
   Cell_List_Box* Combo_Encode;
-  QLabel *Label_enc_ys1, *Label_enc_ys2, *Label_enc_ys3, *Label_enc_ys4;
   Cell_List_Box *Combo_enc_ys1, *Combo_enc_ys2, *Combo_enc_ys3, *Combo_Enc_ys4;
-  QGroupBox *Frame1, *Frame2, *Frame3;
-  QLabel *Label_Decode_HJ, *Label_Decode_Disp, *Label_Decode_Std, *Label_Reset_time;
   std::array<QCheckBox*, 3> Check_Decode_HJ;
   std::array<QCheckBox*, 3> Check_Decode_Disp;
   Cell_List_Box* Combo_Decode_Std;
@@ -90,7 +85,7 @@ class frm_5tone : public QWidget {
 
  private:
   void Build_Controls();
-  void Build_Encode_Page();
+  void Name_Encode_Controls();
   void Set_Size_And_Place();
   void Place_Pages();
   void Set_Texts();
@@ -99,16 +94,10 @@ class frm_5tone : public QWidget {
   void Tab_Click(int index);
   void Std_Click();
   void Std_Cell_Edit();
-  void Encode_Cell_Edit();
-  void Encode_Leave_Cell();
-  void Encode_Row_Clear(int row, int col);
-  void Text_Encode_Change();
   void Show_Sig_File_Box(Sig_File_Result result);
   Sig_Foot Foot();
 
-  std::array<Cell_List_Box*, 4> delay_lists_{};
   QString saved_text_;
-  int edit_row_ = 0, edit_col_ = 0;  // the frame cell Text_Encode was opened over
   std::unique_ptr<Sig_Transfer> transfer_;
   Timer timer4_;
 };
