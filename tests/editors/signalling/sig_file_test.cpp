@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "editors/signalling/sig_file.h"
 #include "image/image_map.h"
@@ -199,7 +200,7 @@ class Sig_File_Io : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("sig_file_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+          ("sig_file_io_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
