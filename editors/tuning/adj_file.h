@@ -9,6 +9,7 @@
 
 #include "image/number_file.h"
 #include "image/shared_tables.h"
+#include "link/link_texts.h"
 
 inline constexpr int Adj_File_Rows = 32;
 inline constexpr int Adj_File_Cols = 16;
@@ -48,3 +49,15 @@ bool Adj_File_Write(const QString& path, const Adj_Table& table);
 // when all 512 numbers are valid; on false `table` is unchanged. Anything but a regular
 // file (a directory, a FIFO, a device) fails without being read.
 bool Adj_File_Read(const QString& path, Adj_Table& table);
+
+// What a load or a save of the tuning file came to, and the text the window reports it with.
+struct Adj_File_Result {
+  bool done;  // false: the table (load) or the file (save) is as it was
+  Bilingual message;
+};
+
+// The editor's load: Adj_File_Read of `path` (the file-name dialog's File_Path) into `table`.
+Adj_File_Result Adj_File_Load(const std::string& path, Adj_Table& table);
+
+// The editor's save: Adj_File_Write of `table` to `path`.
+Adj_File_Result Adj_File_Save(const std::string& path, const Adj_Table& table);

@@ -69,17 +69,6 @@ const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "�
 const Bilingual Text_Write_Done{"Complete writing optional parameters to the transceiver.", "调整参数写入完毕 ！"};
 const Bilingual Label_Write_Done{"Complete writing optional parameters ", "调整参数写入完毕 ！"};
 
-const Bilingual Text_File_Saved{"Complete storing optional parameters.", "调整参数保存完毕 ！"};
-const Bilingual Text_File_Loaded{"Succeed fold the optional parameters from file.", "调整参数从文件调入成功 ！"};
-const Bilingual Text_File_Not_Saved{
-    "The tuning file was not saved: it cannot be written there. "
-    "A file of that name that was there before is unchanged.",
-    "调整参数文件保存失败：无法写入该文件，原有的同名文件未改变 ！"};
-const Bilingual Text_File_Not_Loaded{
-    "The tuning file was not loaded: it cannot be read or does not hold 512 numbers from 0 to 255. "
-    "The tuning parameters are unchanged.",
-    "调整参数文件调入失败：文件无法读取或数据无效，调整参数未改变 ！"};
-
 // The tuning area: read in 8 blocks of 64 bytes from 0x3C00; the write sends rows 24 to 27.
 constexpr int Adj_Base_High = 0x3C;
 constexpr int Adj_Base_Address = 0x3C00;
@@ -503,14 +492,15 @@ void frm_Adj_Txp::Timer4_Timer() {
 }
 
 void frm_Adj_Txp::Adj_File_Load() {
-  if (!Adj_File_Read(QString::fromStdString(File_Path), Adj_Data)) {
-    Warning_Box(Text_File_Not_Loaded, Title_Operate_Prompt_Capital_P, this);
+  const Adj_File_Result result = ::Adj_File_Load(File_Path, Adj_Data);
+  if (!result.done) {
+    Warning_Box(result.message, Title_Operate_Prompt_Capital_P, this);
     return;
   }
   const QPointer<frm_Adj_Txp> alive(this);
   Adj_Show();
   if (!alive) return;
-  Warning_Box(Text_File_Loaded, Title_Operate_Prompt_Capital_P, this);
+  Warning_Box(result.message, Title_Operate_Prompt_Capital_P, this);
   if (!alive) return;
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
@@ -518,9 +508,5 @@ void frm_Adj_Txp::Adj_File_Load() {
 }
 
 void frm_Adj_Txp::Adj_File_Save() {
-  if (!Adj_File_Write(QString::fromStdString(File_Path), Adj_Data)) {
-    Warning_Box(Text_File_Not_Saved, Title_Operate_Prompt_Capital_P, this);
-    return;
-  }
-  Warning_Box(Text_File_Saved, Title_Operate_Prompt_Capital_P, this);
+  Warning_Box(::Adj_File_Save(File_Path, Adj_Data).message, Title_Operate_Prompt_Capital_P, this);
 }

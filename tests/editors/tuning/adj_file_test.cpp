@@ -186,3 +186,48 @@ TEST(AdjFile, WriteFailsWhereNoFileCanBe) {
   EXPECT_FALSE(Adj_File_Write(dir.filePath("folder.adj"), Default_Table()));
   EXPECT_TRUE(QFileInfo(dir.filePath("folder.adj")).isDir());
 }
+
+// The editor's load and save: each outcome brings its own text, and only a complete load
+// changes the table.
+TEST(AdjFile, LoadAndSaveReportTheirOutcome) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string good = dir.filePath("good.adj").toStdString();
+  const std::string bad = dir.filePath("bad.adj").toStdString();
+  ASSERT_TRUE(Adj_File_Write(QString::fromStdString(good), Pattern_Table()));
+  ASSERT_TRUE(Write_File(QString::fromStdString(bad), "1 2 3"));
+  const std::string not_loaded =
+      "The tuning file was not loaded: it cannot be read or does not hold 512 numbers from 0 to 255. "
+      "The tuning parameters are unchanged.";
+  const std::string not_saved =
+      "The tuning file was not saved: it cannot be written there. A file of that name that was there before is unchanged.";
+  struct Row {
+    const char* name;
+    bool save;
+    std::string path;
+    bool done;
+    std::string english, chinese;
+  };
+  const Row rows[] = {
+      {"load", false, good, true, "Succeed fold the optional parameters from file.", "调整参数从文件调入成功 ！"},
+      {"load invalid", false, bad, false, not_loaded, "调整参数文件调入失败：文件无法读取或数据无效，调整参数未改变 ！"},
+      {"load missing", false, dir.filePath("none.adj").toStdString(), false, not_loaded,
+       "调整参数文件调入失败：文件无法读取或数据无效，调整参数未改变 ！"},
+      {"save", true, dir.filePath("new.adj").toStdString(), true, "Complete storing optional parameters.",
+       "调整参数保存完毕 ！"},
+      {"save nowhere", true, dir.filePath("no/such/dir/x.adj").toStdString(), false, not_saved,
+       "调整参数文件保存失败：无法写入该文件，原有的同名文件未改变 ！"},
+  };
+  for (const Row& r : rows) {
+    Adj_Table t = Default_Table();
+    const Adj_File_Result result = r.save ? Adj_File_Save(r.path, t) : Adj_File_Load(r.path, t);
+    EXPECT_EQ(result.done, r.done) << r.name;
+    EXPECT_EQ(std::string(result.message.english), r.english) << r.name;
+    EXPECT_EQ(std::string(result.message.chinese), r.chinese) << r.name;
+    const bool loaded = !r.save && r.done;
+    EXPECT_TRUE(Same_Cells(t, loaded ? Pattern_Table() : Default_Table())) << r.name;
+  }
+  Adj_Table back{};
+  ASSERT_TRUE(Adj_File_Read(dir.filePath("new.adj"), back));
+  EXPECT_TRUE(Same_Cells(back, Default_Table()));
+}
