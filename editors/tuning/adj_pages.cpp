@@ -1,5 +1,6 @@
 #include "editors/tuning/adj_pages.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "platform/hidden_control.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
+#include "platform/text_trim.h"
 
 namespace {
 
@@ -77,6 +79,30 @@ void Pick_List::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QComboBox::keyPressEvent(event);
+}
+
+// ---- Band-limit box ----
+
+Band_Limit_Box::Band_Limit_Box(QWidget* form, QWidget* parent) : QLineEdit(parent), form_(form) {}
+
+void Band_Limit_Box::keyPressEvent(QKeyEvent* event) {
+  const bool makes_character =
+      event->key() == Qt::Key_Backspace || (!event->text().isEmpty() && event->key() != Qt::Key_Delete);
+  if (makes_character && Trim_Blanks_Through_Utf8(text()).size() > 3) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void Band_Limit_Box::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A message box, a menu or another window taking the focus is no leaving of the box;
+  // the application's focus widget is already the one taking it.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  QWidget* next = QApplication::focusWidget();
+  if (!next || !form_->isAncestorOf(next)) return;
+  if (lost_focus) lost_focus();
 }
 
 Adj_Pages::Adj_Pages(Adj_Pages_Host host) : host_(std::move(host)) {

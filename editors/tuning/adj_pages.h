@@ -4,6 +4,7 @@
 // switch to them. Nothing makes the tab strip visible, so only one part of them ever runs:
 // every Adj_Show fills the squelch boxes, and each box whose text changes checks and
 // stores its value, putting the cell's default in place of a value outside its range.
+// Also the band-limit box of the page that is shown.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,6 +25,22 @@ class Pick_List : public QComboBox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A band-limit box: once its text (blanks trimmed) is longer than three characters every
+// key that makes a character is discarded, Backspace included; Delete still works. Its
+// lost-focus handler runs when the focus moves to another control of the same window.
+class Band_Limit_Box : public QLineEdit {
+ public:
+  explicit Band_Limit_Box(QWidget* form, QWidget* parent);
+  std::function<void()> lost_focus;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  QWidget* form_;
 };
 
 // What the pages need of their window.

@@ -1,10 +1,8 @@
 #include "editors/tuning/frm_adj_txp.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -24,7 +22,6 @@
 #include "platform/message_box.h"
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
-#include "platform/text_trim.h"
 #include "platform/window_actions.h"
 #include "texts/window_names.h"
 
@@ -86,30 +83,6 @@ constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
 double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
 
 }  // namespace
-
-// ---- Band-limit box ----
-
-Band_Limit_Box::Band_Limit_Box(QWidget* form, QWidget* parent) : QLineEdit(parent), form_(form) {}
-
-void Band_Limit_Box::keyPressEvent(QKeyEvent* event) {
-  const bool makes_character =
-      event->key() == Qt::Key_Backspace || (!event->text().isEmpty() && event->key() != Qt::Key_Delete);
-  if (makes_character && Trim_Blanks_Through_Utf8(text()).size() > 3) {
-    event->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
-}
-
-void Band_Limit_Box::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  // A message box, a menu or another window taking the focus is no leaving of the box;
-  // the application's focus widget is already the one taking it.
-  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-  QWidget* next = QApplication::focusWidget();
-  if (!next || !form_->isAncestorOf(next)) return;
-  if (lost_focus) lost_focus();
-}
 
 // ---- Load ----
 

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "platform/timer.h"
 
 class Adj_Pages;
+class Band_Limit_Box;
 struct Bilingual;
 class Link_Engine;
 class QCheckBox;
@@ -22,22 +22,6 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-
-// A band-limit box: once its text (blanks trimmed) is longer than three characters every
-// key that makes a character is discarded, Backspace included; Delete still works. Its
-// lost-focus handler runs when the focus moves to another control of the same window.
-class Band_Limit_Box : public QLineEdit {
- public:
-  explicit Band_Limit_Box(QWidget* form, QWidget* parent);
-  std::function<void()> lost_focus;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-
- private:
-  QWidget* form_;
-};
 
 class frm_Adj_Txp : public QWidget {
   Q_OBJECT
