@@ -29,20 +29,8 @@ namespace {
 
 const Bilingual Caption{"Other ", "其他"};
 const Bilingual Caption_Frame_Other{"Adjustable  frequency  range ", "频率范围限制"};
-const Bilingual Caption_Band{"Band", "频段"};
-const Bilingual Caption_Max_Range{"Max frequency range (MHz)", "最大工作频率范围(MHZ)"};
-const Bilingual Caption_Limit_Range{"Limit frequency range (MHz)", "限制工作频率范围(MHZ)"};
-const Bilingual Caption_Allow_Tx{"Allow transmit", "发射允许"};
 const Bilingual Caption_From{"From", "从"};
 const Bilingual Caption_To{"to", "到"};
-const Bilingual Caption_Read{"Read", "读 取"};
-const Bilingual Caption_Write{"Write", "写  入"};
-const Bilingual Caption_Default{"Default", "默 认"};
-const Bilingual Caption_Close{"Close", "关闭"};
-
-// The band labels are the same in both languages.
-const char* const Band_Labels[4] = {"VHF                        130 - 179", "UHF0                     200 - 270",
-                                    "UHF1                     400 - 480", "UHF2                     340 - 400"};
 
 const Bilingual Text_Low_Below_Min{"Receive frequency of lower limit can't less than the lowest of work frequency. ",
                                    "下限频率不可小于该频段最低工作频率"};
@@ -55,7 +43,6 @@ const Bilingual Text_High_Above_Max{
 const Bilingual Text_High_Below_Low{
     "Receive frequency of lower limit can't more than receive frequency of upper limit.",
     "上限频率不可小于该频段下限频率"};
-
 
 const Bilingual Label_Reading{"Reading ", "正在读取 "};
 const Bilingual Label_Data_Block{" Data Block", " 数据块"};
@@ -80,6 +67,51 @@ constexpr int Limit_Header_Left = 3600, Limit_Header_Width = 2520, Tx_Header_Lef
 // Used when there is no main window to size from: a 1280 x 800 screen's main window.
 constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
 
+// The controls are made in the order of these tables, which is also their tab order.
+// Places in twips.
+
+// Page 4's column headers, on one line of Frame_Other.
+struct Header {
+  QLabel* frm_Adj_Txp::*label;
+  int left, width;
+  Bilingual caption;
+};
+const Header Headers[] = {
+    {&frm_Adj_Txp::Label2, 240, 600, {"Band", "频段"}},
+    {&frm_Adj_Txp::Label3, 960, 2640, {"Max frequency range (MHz)", "最大工作频率范围(MHZ)"}},
+    {&frm_Adj_Txp::Label4, Limit_Header_Left, Limit_Header_Width, {"Limit frequency range (MHz)", "限制工作频率范围(MHZ)"}},
+    {&frm_Adj_Txp::Label8, Tx_Header_Left, 1500, {"Allow transmit", "发射允许"}},
+};
+constexpr int Header_Top = 360, Header_Height = 255;
+
+// Page 4's band rows: the band's label, the same in both languages, and the row's top.
+struct Band_Row {
+  const char* label;
+  int top;
+};
+const Band_Row Band_Rows[4] = {{"VHF                        130 - 179", 840},
+                               {"UHF0                     200 - 270", 1320},
+                               {"UHF1                     400 - 480", 1800},
+                               {"UHF2                     340 - 400", 2280}};
+
+// The buttons along the foot, with what a click runs. The hidden Save and Open keep their
+// design's English captions in both languages.
+struct Button {
+  QPushButton* frm_Adj_Txp::*button;
+  int left;
+  Bilingual caption;
+  void (frm_Adj_Txp::*click)();
+};
+const Button Buttons[] = {
+    {&frm_Adj_Txp::Command_read, 1080, {"Read", "读 取"}, &frm_Adj_Txp::Command_read_Click},
+    {&frm_Adj_Txp::Command_write, 2400, {"Write", "写  入"}, &frm_Adj_Txp::Command_write_Click},
+    {&frm_Adj_Txp::Command_def, 3720, {"Default", "默 认"}, &frm_Adj_Txp::Command_def_Click},
+    {&frm_Adj_Txp::Command_save, 5040, {"Save", "Save"}, &frm_Adj_Txp::Command_save_Click},
+    {&frm_Adj_Txp::Command_open, 6360, {"Open", "Open"}, &frm_Adj_Txp::Command_open_Click},
+    {&frm_Adj_Txp::Command_close, 7680, {"Close", "关闭"}, &frm_Adj_Txp::Command_close_Click},
+};
+constexpr int Button_Top = 7920, Button_Width = 855, Button_Height = 495;
+
 double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
 
 }  // namespace
@@ -89,8 +121,46 @@ double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdStr
 frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  Build_Controls();
+  Transfer_Callbacks();
+  Wire_Controls();
+
+  // Load, in its order.
+  Freq_Min = {130, 200, 400, 340};
+  Freq_Max = {179, 270, 520, 400};
+  Set_Size_And_Place();
+  link_->stop();
+  ProgressBar1->hide();
+  Adj_Page = 4;
+  Hide_By_Design(pages_->Frame_Frame);
+  Hide_By_Design(pages_->Frame_Sql);
+  Hide_By_Design(pages_->Frame_Dev);
+  Frame_Other->show();
+  Frame_Other->setEnabled(true);
+  Set_Texts();
+  pages_->Adj_Init();
+  Hide_By_Design(Command_save);
+  Hide_By_Design(Command_open);
+  Adj_Show();
+  timer4_.start(File_Poll_Ms);
+}
+
+frm_Adj_Txp::~frm_Adj_Txp() = default;
+
+// Page 4, the foot, then the hidden pages.
+void frm_Adj_Txp::Build_Controls() {
   Build_Other_Page();
-  Build_Buttons();
+  for (const Button& place : Buttons) {
+    auto* button = new QPushButton(this);
+    button->setGeometry(Twips_Geometry(place.left, Button_Top, Button_Width, Button_Height));
+    this->*place.button = button;
+  }
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setGeometry(Twips_Geometry(120, 7200, 7575, 495));
+  Label_tr_count = new QLabel(this);
+  Label_tr_count->setGeometry(Twips_Geometry(7800, 7320, 4200, 255));
 
   Adj_Pages_Host host;
   host.form = this;
@@ -101,7 +171,63 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
   host.set_page = [this](int page) { Adj_Page = page; };
   host.show = [this] { Adj_Show(); };
   pages_ = std::make_unique<Adj_Pages>(host);
+}
 
+void frm_Adj_Txp::Build_Other_Page() {
+  Frame_Other = new QGroupBox(this);
+  for (const Header& header : Headers) {
+    this->*header.label = new QLabel(Frame_Other);
+    (this->*header.label)->setGeometry(Twips_Geometry(header.left, Header_Top, header.width, Header_Height));
+  }
+  Label_F0 = new QLabel(QString::fromUtf8(Band_Rows[0].label), Frame_Other);
+  for (int i = 0; i < 3; ++i) Label_F1[i] = new QLabel(QString::fromUtf8(Band_Rows[i + 1].label), Frame_Other);
+  const std::array<QLabel*, 4> band_labels{Label_F0, Label_F1[0], Label_F1[1], Label_F1[2]};
+  for (int i = 0; i < 4; ++i) {
+    const int top = Band_Rows[i].top;
+    band_labels[i]->setGeometry(Twips_Geometry(240, top + 30, 3300, 255));
+    Label9[i] = new QLabel(Frame_Other);
+    Label9[i]->setGeometry(Twips_Geometry(3720 - 240, top + 30, 600, 255));
+    Label9[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text_Freq_L[i] = new Band_Limit_Box(this, Frame_Other);
+    Text_Freq_L[i]->setGeometry(Twips_Geometry(4080, top, 495, 315));
+    Text_Freq_L[i]->setAlignment(Qt::AlignCenter);
+    const int to = i < 3 ? i : 4;
+    Label10[to] = new QLabel(Frame_Other);
+    Label10[to]->setGeometry(Twips_Geometry(4800 - 120, top + 30, 480, 255));
+    Label10[to]->setAlignment(Qt::AlignCenter);
+    Text_Freq_H[i] = new Band_Limit_Box(this, Frame_Other);
+    Text_Freq_H[i]->setGeometry(Twips_Geometry(5160, top, 495, 315));
+    Text_Freq_H[i]->setAlignment(Qt::AlignCenter);
+    Check_Tx[i] = new QCheckBox(Frame_Other);
+    Check_Tx[i]->setGeometry(Twips_Geometry(6360, top + 15, 300, 285));
+  }
+  Build_Code_Row();
+}
+
+void frm_Adj_Txp::Build_Code_Row() {
+  Frame4 = new QGroupBox(QString::fromUtf8("读写频密码"), Frame_Other);
+  Frame4->setGeometry(Twips_Geometry(240, 2880, 6600, 855));
+  Label_user_PassWord = new QLabel(QString::fromUtf8("用户密码"), Frame4);
+  Label_user_PassWord->setGeometry(Twips_Geometry(240, 360, 960, 255));
+  Text_user_PassWord = new QLineEdit(Frame4);
+  Text_user_PassWord->setGeometry(Twips_Geometry(1320, 330, 1215, 315));
+  Label10[3] = new QLabel(QString::fromUtf8("超级密码"), Frame4);
+  Label10[3]->setGeometry(Twips_Geometry(3120, 360, 960, 255));
+  Text_Super_PassWord = new QLineEdit(Frame4);
+  Text_Super_PassWord->setGeometry(Twips_Geometry(4200, 330, 1215, 315));
+  // A preset no code ever shows as (six blanks show as one), so the first Adj_Show always
+  // changes both boxes and stores their codes back, whatever the cells hold.
+  const QString preset(Adj_Code_Length, QLatin1Char(' '));
+  Text_user_PassWord->setText(preset);
+  Text_Super_PassWord->setText(preset);
+  // The radio's passwords: never in plain text, not even to a reader of hidden controls.
+  Show_As_Stars(Text_user_PassWord);
+  Show_As_Stars(Text_Super_PassWord);
+  Hide_By_Design(Frame4);
+}
+
+// The engine's reports: the bar, the label and the boxes of a read or a write.
+void frm_Adj_Txp::Transfer_Callbacks() {
   Link_Callbacks link;
   link.read_step = [this](int block_no) {
     ProgressBar1->show();
@@ -145,13 +271,11 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
   link_ = std::make_unique<Link_Engine>(Profile_frm_Adj_Txp, std::move(link), this);
   link_->set_read_region({Adj_Base_High, 0x00, Adj_Read_Count});
   link_->set_write_region({Adj_Base_High, 0x00, Adj_Write_Count, Adj_Band_Row});
+}
 
-  connect(Command_read, &QPushButton::clicked, this, &frm_Adj_Txp::Command_read_Click);
-  connect(Command_write, &QPushButton::clicked, this, &frm_Adj_Txp::Command_write_Click);
-  connect(Command_def, &QPushButton::clicked, this, &frm_Adj_Txp::Command_def_Click);
-  connect(Command_close, &QPushButton::clicked, this, &frm_Adj_Txp::Command_close_Click);
-  connect(Command_open, &QPushButton::clicked, this, &frm_Adj_Txp::Command_open_Click);
-  connect(Command_save, &QPushButton::clicked, this, &frm_Adj_Txp::Command_save_Click);
+// The buttons, the edits of page 4 that store at once, and the file requests' timer.
+void frm_Adj_Txp::Wire_Controls() {
+  for (const Button& place : Buttons) connect(this->*place.button, &QPushButton::clicked, this, place.click);
   for (int i = 0; i < 4; ++i) {
     Text_Freq_L[i]->lost_focus = [this, i] { Text_Freq_L_LostFocus(i); };
     Text_Freq_H[i]->lost_focus = [this, i] { Text_Freq_H_LostFocus(i); };
@@ -163,115 +287,15 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
   connect(Text_Super_PassWord, &QLineEdit::textChanged, this,
           [](const QString& text) { Store_Code(Adj_Data, Adj_Super_Code_Col, text.toStdString()); });
   timer4_.on_tick([this] { Timer4_Timer(); });
-
-  // Load, in its order.
-  Freq_Min = {130, 200, 400, 340};
-  Freq_Max = {179, 270, 520, 400};
-  Set_Size_And_Place();
-  link_->stop();
-  ProgressBar1->hide();
-  Adj_Page = 4;
-  Hide_By_Design(pages_->Frame_Frame);
-  Hide_By_Design(pages_->Frame_Sql);
-  Hide_By_Design(pages_->Frame_Dev);
-  Frame_Other->show();
-  Frame_Other->setEnabled(true);
-  Set_Texts();
-  pages_->Adj_Init();
-  Hide_By_Design(Command_save);
-  Hide_By_Design(Command_open);
-  Adj_Show();
-  timer4_.start(File_Poll_Ms);
-}
-
-frm_Adj_Txp::~frm_Adj_Txp() = default;
-
-void frm_Adj_Txp::Build_Other_Page() {
-  Frame_Other = new QGroupBox(this);
-  Label2 = new QLabel(Frame_Other);
-  Label2->setGeometry(Twips_Geometry(240, 360, 600, 255));
-  Label3 = new QLabel(Frame_Other);
-  Label3->setGeometry(Twips_Geometry(960, 360, 2640, 255));
-  Label4 = new QLabel(Frame_Other);
-  Label4->setGeometry(Twips_Geometry(Limit_Header_Left, 360, Limit_Header_Width, 255));
-  Label8 = new QLabel(Frame_Other);
-  Label8->setGeometry(Twips_Geometry(Tx_Header_Left, 360, 1500, 255));
-
-  const int row_top[4] = {840, 1320, 1800, 2280};
-  Label_F0 = new QLabel(QString::fromUtf8(Band_Labels[0]), Frame_Other);
-  for (int i = 0; i < 3; ++i) Label_F1[i] = new QLabel(QString::fromUtf8(Band_Labels[i + 1]), Frame_Other);
-  const std::array<QLabel*, 4> band_labels{Label_F0, Label_F1[0], Label_F1[1], Label_F1[2]};
-  for (int i = 0; i < 4; ++i) {
-    const int top = row_top[i];
-    band_labels[i]->setGeometry(Twips_Geometry(240, top + 30, 3300, 255));
-    Label9[i] = new QLabel(Frame_Other);
-    Label9[i]->setGeometry(Twips_Geometry(3720 - 240, top + 30, 600, 255));
-    Label9[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text_Freq_L[i] = new Band_Limit_Box(this, Frame_Other);
-    Text_Freq_L[i]->setGeometry(Twips_Geometry(4080, top, 495, 315));
-    Text_Freq_L[i]->setAlignment(Qt::AlignCenter);
-    const int to = i < 3 ? i : 4;
-    Label10[to] = new QLabel(Frame_Other);
-    Label10[to]->setGeometry(Twips_Geometry(4800 - 120, top + 30, 480, 255));
-    Label10[to]->setAlignment(Qt::AlignCenter);
-    Text_Freq_H[i] = new Band_Limit_Box(this, Frame_Other);
-    Text_Freq_H[i]->setGeometry(Twips_Geometry(5160, top, 495, 315));
-    Text_Freq_H[i]->setAlignment(Qt::AlignCenter);
-    Check_Tx[i] = new QCheckBox(Frame_Other);
-    Check_Tx[i]->setGeometry(Twips_Geometry(6360, top + 15, 300, 285));
-  }
-
-  Frame4 = new QGroupBox(QString::fromUtf8("读写频密码"), Frame_Other);
-  Frame4->setGeometry(Twips_Geometry(240, 2880, 6600, 855));
-  Label_user_PassWord = new QLabel(QString::fromUtf8("用户密码"), Frame4);
-  Label_user_PassWord->setGeometry(Twips_Geometry(240, 360, 960, 255));
-  Text_user_PassWord = new QLineEdit(Frame4);
-  Text_user_PassWord->setGeometry(Twips_Geometry(1320, 330, 1215, 315));
-  Label10[3] = new QLabel(QString::fromUtf8("超级密码"), Frame4);
-  Label10[3]->setGeometry(Twips_Geometry(3120, 360, 960, 255));
-  Text_Super_PassWord = new QLineEdit(Frame4);
-  Text_Super_PassWord->setGeometry(Twips_Geometry(4200, 330, 1215, 315));
-  // A preset no code ever shows as (six blanks show as one), so the first Adj_Show always
-  // changes both boxes and stores their codes back, whatever the cells hold.
-  const QString preset(Adj_Code_Length, QLatin1Char(' '));
-  Text_user_PassWord->setText(preset);
-  Text_Super_PassWord->setText(preset);
-  // The radio's passwords: never in plain text, not even to a reader of hidden controls.
-  Show_As_Stars(Text_user_PassWord);
-  Show_As_Stars(Text_Super_PassWord);
-  Hide_By_Design(Frame4);
-}
-
-void frm_Adj_Txp::Build_Buttons() {
-  QPushButton** buttons[] = {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close};
-  const int left[] = {1080, 2400, 3720, 5040, 6360, 7680};
-  for (int i = 0; i < 6; ++i) {
-    *buttons[i] = new QPushButton(this);
-    (*buttons[i])->setGeometry(Twips_Geometry(left[i], 7920, 855, 495));
-  }
-  Command_save->setText(QStringLiteral("Save"));
-  Command_open->setText(QStringLiteral("Open"));
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setGeometry(Twips_Geometry(120, 7200, 7575, 495));
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setGeometry(Twips_Geometry(7800, 7320, 4200, 255));
 }
 
 void frm_Adj_Txp::Set_Texts() {
   setWindowTitle(Caption.text());
   Frame_Other->setTitle(Caption_Frame_Other.text());
-  Label2->setText(Caption_Band.text());
-  Label3->setText(Caption_Max_Range.text());
-  Label4->setText(Caption_Limit_Range.text());
-  Label8->setText(Caption_Allow_Tx.text());
+  for (const Header& header : Headers) (this->*header.label)->setText(header.caption.text());
   for (QLabel* label : Label9) label->setText(Caption_From.text());
   for (int i : {0, 1, 2, 4}) Label10[i]->setText(Caption_To.text());
-  Command_read->setText(Caption_Read.text());
-  Command_write->setText(Caption_Write.text());
-  Command_def->setText(Caption_Default.text());
-  Command_close->setText(Caption_Close.text());
+  for (const Button& place : Buttons) (this->*place.button)->setText(place.caption.text());
   Fit_Limit_Header();
 }
 

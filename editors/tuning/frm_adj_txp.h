@@ -90,8 +90,11 @@ class frm_Adj_Txp : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  void Build_Controls();
   void Build_Other_Page();
-  void Build_Buttons();
+  void Build_Code_Row();
+  void Transfer_Callbacks();
+  void Wire_Controls();
   void Set_Texts();
   void Fit_Limit_Header();
   void Set_Size_And_Place();
