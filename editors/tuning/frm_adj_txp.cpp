@@ -32,18 +32,6 @@ const Bilingual Caption_Frame_Other{"Adjustable  frequency  range ", "频率范�
 const Bilingual Caption_From{"From", "从"};
 const Bilingual Caption_To{"to", "到"};
 
-const Bilingual Text_Low_Below_Min{"Receive frequency of lower limit can't less than the lowest of work frequency. ",
-                                   "下限频率不可小于该频段最低工作频率"};
-const Bilingual Text_Low_Above_High{
-    "Receive frequency of lower limit can't more than receive frequency of upper limit.",
-    "下限频率不可大于该频段上限频率"};
-const Bilingual Text_High_Above_Max{
-    "Receive frequency of upper limit can't more than the highest of work frequency. ",
-    "上限频率不可大于该频段最大工作频率"};
-const Bilingual Text_High_Below_Low{
-    "Receive frequency of lower limit can't more than receive frequency of upper limit.",
-    "上限频率不可小于该频段下限频率"};
-
 const Bilingual Label_Reading{"Reading ", "正在读取 "};
 const Bilingual Label_Data_Block{" Data Block", " 数据块"};
 const Bilingual Label_Writing{"Writing  ", "正在写入  "};
@@ -79,7 +67,8 @@ struct Header {
 const Header Headers[] = {
     {&frm_Adj_Txp::Label2, 240, 600, {"Band", "频段"}},
     {&frm_Adj_Txp::Label3, 960, 2640, {"Max frequency range (MHz)", "最大工作频率范围(MHZ)"}},
-    {&frm_Adj_Txp::Label4, Limit_Header_Left, Limit_Header_Width, {"Limit frequency range (MHz)", "限制工作频率范围(MHZ)"}},
+    {&frm_Adj_Txp::Label4, Limit_Header_Left, Limit_Header_Width,
+     {"Limit frequency range (MHz)", "限制工作频率范围(MHZ)"}},
     {&frm_Adj_Txp::Label8, Tx_Header_Left, 1500, {"Allow transmit", "发射允许"}},
 };
 constexpr int Header_Top = 360, Header_Height = 255;
@@ -111,8 +100,6 @@ const Button Buttons[] = {
     {&frm_Adj_Txp::Command_close, 7680, {"Close", "关闭"}, &frm_Adj_Txp::Command_close_Click},
 };
 constexpr int Button_Top = 7920, Button_Width = 855, Button_Height = 495;
-
-double Number(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
 
 }  // namespace
 
@@ -162,15 +149,10 @@ void frm_Adj_Txp::Build_Controls() {
   Label_tr_count = new QLabel(this);
   Label_tr_count->setGeometry(Twips_Geometry(7800, 7320, 4200, 255));
 
-  Adj_Pages_Host host;
-  host.form = this;
-  host.other_frame = Frame_Other;
-  host.page = &Adj_Page;
-  host.freq_min = &Freq_Min;
-  host.freq_max = &Freq_Max;
-  host.set_page = [this](int page) { Adj_Page = page; };
-  host.show = [this] { Adj_Show(); };
-  pages_ = std::make_unique<Adj_Pages>(host);
+  pages_ = std::make_unique<Adj_Pages>(Adj_Pages_Host{
+      .form = this, .other_frame = Frame_Other, .page = &Adj_Page, .freq_min = &Freq_Min, .freq_max = &Freq_Max,
+      .set_page = [this](int page) { Adj_Page = page; }, .show = [this] { Adj_Show(); }});
+  limits_ = std::make_unique<Band_Limit_Boxes>(this, Text_Freq_L, Text_Freq_H, Freq_Min, Freq_Max);
 }
 
 void frm_Adj_Txp::Build_Other_Page() {
@@ -353,61 +335,19 @@ void frm_Adj_Txp::focusInEvent(QFocusEvent* event) {
 
 // ---- Band limits ----
 
-void frm_Adj_Txp::Text_Freq_L_LostFocus(int band) {
-  if (refusing_) return;
-  const double low = Number(Text_Freq_L[band]);
-  if (low < Freq_Min[band]) {
-    Refuse_Limit(band, false, Text_Low_Below_Min);
-  } else if (Number(Text_Freq_H[band]) < low) {
-    Refuse_Limit(band, false, Text_Low_Above_High);
-  } else {
-    Store_Bands();
-  }
-}
+void frm_Adj_Txp::Text_Freq_L_LostFocus(int band) { limits_->Left(band, false); }
 
-void frm_Adj_Txp::Text_Freq_H_LostFocus(int band) {
-  if (refusing_) return;
-  const double high = Number(Text_Freq_H[band]);
-  if (high > Freq_Max[band]) {
-    Refuse_Limit(band, true, Text_High_Above_Max);
-  } else if (Number(Text_Freq_L[band]) > high) {
-    Refuse_Limit(band, true, Text_High_Below_Low);
-  } else {
-    Store_Bands();
-  }
-}
-
-// The box takes the band's own limit and nothing is stored. The focus goes back only when
-// that limit passes the order check against the other box: with 0 or 28305 there (cells a
-// radio left blank), holding it would bring the same message at every leaving, and the
-// other box, the only one that can put the band right, could never be reached.
-void frm_Adj_Txp::Refuse_Limit(int band, bool upper, const Bilingual& message) {
-  // The focus moves while the box runs and when it comes back: no other box is left then.
-  const QPointer<frm_Adj_Txp> alive(this);
-  refusing_ = true;
-  Warning_Box(message, Title_Operate_Prompt_Capital_P, this);
-  if (!alive) return;
-  Band_Limit_Box* box = upper ? Text_Freq_H[band] : Text_Freq_L[band];
-  const int reset = upper ? Freq_Max[band] : Freq_Min[band];
-  box->setText(QString::number(reset));
-  const double other = Number(upper ? Text_Freq_L[band] : Text_Freq_H[band]);
-  if (upper ? other <= reset : other >= reset) box->setFocus();
-  refusing_ = false;
-}
-
-// All eight boxes, edited or not. A box whose number does not round to three digits
-// (28305 shown for a blank radio's 255s, say) leaves its cells as they are: a typed limit
-// never puts anything but a digit into a cell that the write sends.
-void frm_Adj_Txp::Store_Bands() {
-  for (int j = 0; j < 4; ++j) {
-    Store_Band_Limit(Adj_Data, j, false, Number(Text_Freq_L[j]));
-    Store_Band_Limit(Adj_Data, j, true, Number(Text_Freq_H[j]));
-  }
-}
+void frm_Adj_Txp::Text_Freq_H_LostFocus(int band) { limits_->Left(band, true); }
 
 // ---- Buttons ----
 
 bool frm_Adj_Txp::Busy() const { return link_->busy(); }
+
+bool frm_Adj_Txp::Refused_While_Busy(const Bilingual& text) {
+  if (!Busy()) return false;
+  Warning_Box(text, Title_Operate_prompt_lower_p, this);
+  return true;
+}
 
 void frm_Adj_Txp::Command_read_Click() {
   Base_Addr = {Adj_Base_High, 0x00};
@@ -426,10 +366,7 @@ void frm_Adj_Txp::Started() {
 }
 
 void frm_Adj_Txp::Command_def_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (Refused_While_Busy(Text_Busy)) return;
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
@@ -439,10 +376,7 @@ void frm_Adj_Txp::Command_def_Click() {
 }
 
 void frm_Adj_Txp::Command_close_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (Refused_While_Busy(Text_Unload_Busy)) return;
   link_->stop();
   close();
   Close_Window(Window_Name::Form_open_menu);
@@ -450,18 +384,12 @@ void frm_Adj_Txp::Command_close_Click() {
 }
 
 void frm_Adj_Txp::Command_open_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (Refused_While_Busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_open_adj);
 }
 
 void frm_Adj_Txp::Command_save_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (Refused_While_Busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_save_adj);
 }
 

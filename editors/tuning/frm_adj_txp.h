@@ -15,6 +15,7 @@
 
 class Adj_Pages;
 class Band_Limit_Box;
+class Band_Limit_Boxes;
 struct Bilingual;
 class Link_Engine;
 class QCheckBox;
@@ -98,12 +99,12 @@ class frm_Adj_Txp : public QWidget {
   void Set_Texts();
   void Fit_Limit_Header();
   void Set_Size_And_Place();
-  void Refuse_Limit(int band, bool upper, const Bilingual& message);
-  void Store_Bands();
   void Started();
+  // A button that must wait for the transfer says so with `text`; true when it did.
+  bool Refused_While_Busy(const Bilingual& text);
 
   std::unique_ptr<Adj_Pages> pages_;
+  std::unique_ptr<Band_Limit_Boxes> limits_;
   std::unique_ptr<Link_Engine> link_;
   Timer timer4_;
-  bool refusing_ = false;  // a band-limit box is being refused
 };

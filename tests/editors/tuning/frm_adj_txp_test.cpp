@@ -257,6 +257,43 @@ TEST_F(FrmAdjTxp, BandLimitChecks) {
   }
 }
 
+// The rule alone: the band's own range is checked before the order of the two limits, and
+// a limit equal to its bound or to the other box passes. Messages told apart by their
+// Chinese, since two share their English.
+TEST(BandLimitRefusal, RangeFirstThenOrder) {
+  const char* const below_min = "下限频率不可小于该频段最低工作频率";
+  const char* const low_above_high = "下限频率不可大于该频段上限频率";
+  const char* const above_max = "上限频率不可大于该频段最大工作频率";
+  const char* const high_below_low = "上限频率不可小于该频段下限频率";
+  struct Row {
+    const char* name;
+    bool upper;
+    double value, other;
+    const char* refusal;  // null: stored
+  };
+  const Row rows[] = {
+      {"lower at the lowest", false, 130, 179, nullptr},
+      {"lower below the lowest", false, 129.9, 179, below_min},
+      {"lower below the lowest and above the upper", false, 120, 100, below_min},
+      {"lower equal to the upper", false, 150, 150, nullptr},
+      {"lower above the upper", false, 151, 150, low_above_high},
+      {"upper at the highest", true, 179, 130, nullptr},
+      {"upper above the highest", true, 179.1, 130, above_max},
+      {"upper above the highest and below the lower", true, 200, 300, above_max},
+      {"upper equal to the lower", true, 150, 150, nullptr},
+      {"upper below the lower", true, 149, 150, high_below_low},
+  };
+  for (const Row& r : rows) {
+    const Bilingual* refusal = Band_Limit_Refusal(r.upper, r.value, r.other, 130, 179);
+    if (!r.refusal) {
+      EXPECT_EQ(refusal, nullptr) << r.name;
+    } else {
+      ASSERT_NE(refusal, nullptr) << r.name;
+      EXPECT_STREQ(refusal->chinese, r.refusal) << r.name;
+    }
+  }
+}
+
 TEST_F(FrmAdjTxp, ChineseBandLimitMessages) {
   Lang_Chinese = 1;
   frm_Adj_Txp& w = Open();
