@@ -278,8 +278,8 @@ void MDImain::Form_Load(QSize screen) {
 
   // 2. Link_Head, the opening frame of every link session, is a constant (link/protocol.h).
 
-  // 3. The start-up state: English, the default memory image (Adj_Data a copy of
-  // Adj_Default) and the link settings as the program began.
+  // 3. The start-up state: English, the default memory image (Memory.Adj_Data a copy of
+  // Memory.Adj_Default) and the link settings as the program began.
   Program_State_Reset();
   Lang_Text_Load();
 

@@ -1,9 +1,11 @@
 #include "app/program_state.h"
 
 #include "image/radio_memory.h"
+#include "link/link_settings.h"
 #include "texts/bilingual.h"
 
 void Program_State_Reset() {
   Language = Ui_Language{};
   Radio_Memory_Reset(Memory);
+  Link_Setup = Link_Settings{};
 }

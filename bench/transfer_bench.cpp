@@ -13,6 +13,7 @@
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
 #include "link/link_profile.h"
+#include "link/link_settings.h"
 #include "link/protocol.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
@@ -71,8 +72,8 @@ int main(int argc, char** argv) {
   }
   Use_Serial serial(line.backend(), [&](int port) { return port == 5 ? line.slave_path() : QString(); });
   Box_Recorder boxes;
-  Comm_Port = 5;
-  Input_PassWord.fill(32);
+  Link_Setup.Comm_Port = 5;
+  Link_Setup.Input_PassWord.fill(32);
 
   for (int a = 0; a < 0x3DF0; ++a) line.radio().memory[a] = static_cast<uint8_t>(a * 29 + (a >> 7));
   const auto before = line.radio().memory;

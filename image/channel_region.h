@@ -19,4 +19,3 @@ inline constexpr int Chan_Flags = 15;    // 0-1 PTT-ID, 2 scan add, 3 busy lock,
 
 // Rows 0..199 := 0xFF, then the eight default channels 0..6 and 199. Name rows untouched.
 void Chann_Default_Load(Image_Table& image);
-inline void Chann_Default_Load() { Chann_Default_Load(Memory.Radio_Image); }  // BRIDGE

@@ -47,7 +47,6 @@ std::string Freq_Text_Format(const std::string& text, int flag);
 // 0 when f lies in one of the bands A to D (low <= f < high + 1), else 255.
 // A band whose limits are both 0 is no band.
 int Freq_In_Band(const Radio_Memory& m, double f);
-inline int Freq_In_Band(double f) { return Freq_In_Band(Memory, f); }  // BRIDGE
 
 // Puts m's band limits back to Startup_Band_Limits.
 void Band_Limits_Startup(Radio_Memory& m);

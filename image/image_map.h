@@ -51,5 +51,3 @@ void Image_Fill_Empty(Image_Table& image);
 
 // Start-up step 8: Adj_Data := Adj_Default, rows 0..31, columns 0..15.
 void Adj_Data_Copy_Default(Radio_Memory& m);
-inline void Adj_Data_Copy_Default() { Adj_Data_Copy_Default(Memory); }  // BRIDGE
-inline void Image_Program_Start() { Radio_Memory_Reset(Memory); }  // BRIDGE

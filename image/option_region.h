@@ -48,13 +48,10 @@ constexpr int PowerOn_Col(int s) { return 8 * (s % 2); }
 
 // Opt_Data 0..255 := image rows 224..239.
 void Opt_Data_From_Image(Radio_Memory& m);
-inline void Opt_Data_From_Image() { Opt_Data_From_Image(Memory); }  // BRIDGE
 // Image rows 224..239 := Opt_Data 0..255.
 void Opt_Data_To_Image(Radio_Memory& m);
-inline void Opt_Data_To_Image() { Opt_Data_To_Image(Memory); }  // BRIDGE
 
 // Option defaults into Opt_Data (offsets 58..131 and 134..207 keep what they hold), the
 // copy into rows 224..239, the default areas and the power-on message, whose slot 7 is
 // the model text of m.Current_Model.
 void Opt_Default_Load(Radio_Memory& m);
-inline void Opt_Default_Load() { Opt_Default_Load(Memory); }  // BRIDGE

@@ -35,9 +35,6 @@ std::optional<int> Tone2_Period(int f, double tone_unit);
 // low byte first. For a frequency without a period (0 or below, or too low for 16 bits)
 // or a cell outside the image it writes nothing and returns false.
 bool Tone2_Freq_To_Image(Radio_Memory& m, int group, int entry, int slot, int frequency);
-inline bool Tone2_Freq_To_Image(Image_Table&, int group, int entry, int slot, int frequency) {  // BRIDGE
-  return Tone2_Freq_To_Image(Memory, group, entry, slot, frequency);
-}
 
 // Stores the two tones of encode code `code` into image row 16 x group + code: first at
 // columns 0, 1 and second at 8, 9, whole hertz low byte first. Tones outside 0..65535
@@ -46,11 +43,8 @@ bool Tone2_Pair_To_Image(Image_Table& image, int group, int code, int first, int
 
 // Rows 656..687 := 255, then the DTMF defaults.
 void Dtmf_Default_Load(Image_Table& image);
-inline void Dtmf_Default_Load() { Dtmf_Default_Load(Memory.Radio_Image); }  // BRIDGE
 // Rows 720..767 := 255, then the two-tone defaults.
 void Tone2_Default_Load(Radio_Memory& m);
-inline void Tone2_Default_Load() { Tone2_Default_Load(Memory); }  // BRIDGE
 // Std5_Table_Load, then rows 576..590 columns 0..2 and rows 592..607 (columns 3..15 of
 // rows 576..590 and row 591 keep what they hold).
 void Tone5_Default_Load(Image_Table& image);
-inline void Tone5_Default_Load() { Tone5_Default_Load(Memory.Radio_Image); }  // BRIDGE

@@ -20,4 +20,3 @@ inline constexpr int Adj_Code_Row = 31;        // password block: cols 0..5, 6..
 // Writes the defaults into a tuning table (the memory's Adj_Default) without clearing it
 // first. Adj_Data is not touched (see Adj_Data_Copy_Default in image_map.h).
 void Adj_Default_Load(Adj_Table& defaults);
-inline void Adj_Default_Load() { Adj_Default_Load(Memory.Adj_Default); }  // BRIDGE

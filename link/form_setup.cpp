@@ -11,6 +11,7 @@
 
 #include "image/shared_tables.h"
 #include "link/identification.h"
+#include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "platform/mdi_windows.h"
 #include "platform/screen_size.h"
@@ -80,12 +81,12 @@ Form_setup::Form_setup(QWidget* parent) : QWidget(parent) {
   group->setExclusive(false);
   for (QRadioButton* button : Option) button->setChecked(false);
   group->setExclusive(true);
-  if (Comm_Port >= 1 && Comm_Port <= 12) Option[Comm_Port - 1]->setChecked(true);
+  if (Link_Setup.Comm_Port >= 1 && Link_Setup.Comm_Port <= 12) Option[Link_Setup.Comm_Port - 1]->setChecked(true);
 }
 
 void Form_setup::Command_ok_Click() {
   for (int n = 1; n <= 12; ++n)
-    if (Option[n - 1]->isChecked()) Comm_Port = n;
+    if (Option[n - 1]->isChecked()) Link_Setup.Comm_Port = n;
   for (int panel : {2, 4, 6, 8, 10}) Write_Status_Panel(panel, QString());
   Link_Identification* link = Link_Identification::Instance();
   if (!link) return;

@@ -1,6 +1,6 @@
 #pragma once
 // Form_setup: the port-setup dialog. Twelve port buttons COM1 to COM12; Confirm stores the
-// choice in Comm_Port, tests the port on the main window's identification port and, when
+// choice in Link_Setup.Comm_Port, tests the port on the main window's identification port and, when
 // it opens, restarts the background identification there and closes.
 
 #include <QWidget>

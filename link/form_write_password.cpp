@@ -12,6 +12,7 @@
 
 #include "image/shared_tables.h"
 #include "link/dialog_place.h"
+#include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
 #include "platform/mdi_windows.h"
@@ -96,7 +97,7 @@ Form_Write_PassWord::Form_Write_PassWord(QWidget* parent)
     Line16 data{};
     // One-byte codes only: the new-password boxes take no other character.
     for (int i = 0; i < 6; ++i) data[i] = static_cast<uint8_t>(New_PassWord[i]);
-    for (int i = 6; i < 12; ++i) data[i] = static_cast<uint8_t>(PassWord_Block[i]);
+    for (int i = 6; i < 12; ++i) data[i] = static_cast<uint8_t>(Link_Setup.PassWord_Block[i]);
     return data;
   };
   callbacks.password_answer = [this](int answer) { Answered(answer); };

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "image/shared_tables.h"
+#include "link/link_settings.h"
 #include "platform/status_bar.h"
 #include "platform/window_actions.h"
 
@@ -52,7 +53,7 @@ bool Link_Identification::Port_Probe() { return engine_.open_port(true); }
 
 void Link_Identification::Probe_Ports() {
   for (int port = Serial_Port::Max_Port; port >= 1; --port) {
-    Comm_Port = port;
+    Link_Setup.Comm_Port = port;
     if (Port_Probe()) break;
   }
   engine_.close_port();

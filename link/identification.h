@@ -36,9 +36,9 @@ class Link_Identification : public QObject {
   // The identification of the running main window, or nullptr.
   static Link_Identification* Instance();
 
-  // Silent test open of Comm_Port; sets Port_Error and leaves the port open on success.
+  // Silent test open of Link_Setup.Comm_Port; sets Link_Setup.Port_Error and leaves the port open on success.
   bool Port_Probe();
-  // Start-up: the highest port from COM12 down to COM1 that opens becomes Comm_Port (COM1
+  // Start-up: the highest port from COM12 down to COM1 that opens becomes Link_Setup.Comm_Port (COM1
   // when none does), and the port is closed again.
   void Probe_Ports();
   // Port_Open with "Communication Port Open Error ！"; leaves the port open on success.

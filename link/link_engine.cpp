@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/shared_tables.h"
+#include "link/link_settings.h"
 #include "platform/message_box.h"
 #include "platform/window_actions.h"
 
@@ -54,12 +55,12 @@ bool Link_Engine::busy() const {
 // ---- Starting and ending ----
 
 bool Link_Engine::open_port(bool silent) {
-  Port_Error = 0;
+  Link_Setup.Port_Error = 0;
   if (profile_.discard_output_at_open) port_.discard_output();
-  port_.set_port_number(Comm_Port);
+  port_.set_port_number(Link_Setup.Comm_Port);
   port_.set_settings(QStringLiteral("9600,N,8,1"));
   if (port_.open()) return true;
-  Port_Error = -1;
+  Link_Setup.Port_Error = -1;
   if (!silent) Warning_Box(profile_.port_open_text.text(), profile_.port_open_title.text(), box_parent_);
   return false;
 }
@@ -301,8 +302,8 @@ void Link_Engine::check_password(const std::array<uint8_t, PassWord_Reply_Length
   std::array<int, 16> block{};
   // No 'X' before index 10: dropped without a word; the watchdog ends the attempt.
   if (!Extract_PassWord_Block(reply.data(), static_cast<int>(reply.size()), &block)) return;
-  PassWord_Block = block;
-  if (!PassWord_Passes(block, Input_PassWord)) {
+  Link_Setup.PassWord_Block = block;
+  if (!PassWord_Passes(block, Link_Setup.Input_PassWord)) {
     refuse_password(false);
     return;
   }
@@ -334,7 +335,7 @@ void Link_Engine::enter_blocks() {
       block_no_ = 0;
       const int address = Write_Frame_Address(write_.base_high, write_.base_low, 0);
       send(Write_Frame(address, frame_data(address), lead));
-      Write_Step = 0;
+      Link_Setup.Write_Step = 0;
     }
   } else if (read) {
     block_no_ = profile_.first_read_block;
@@ -354,7 +355,7 @@ void Link_Engine::take_block_reply() {
   const auto reply = Read_Bytes<Block_Reply_Length>(port_);
   port_.discard_input();
   const bool channel = profile_.block_phase == Block_Phase::Channel_Interleave;
-  const bool name_block = channel && Write_Step == -1;
+  const bool name_block = channel && Link_Setup.Write_Step == -1;
   Store_Row(name_block ? Rx_Block2 : Rx_Block, block_no_, reply);
   port_.write_byte(Byte_Ack);
 
@@ -363,7 +364,7 @@ void Link_Engine::take_block_reply() {
     send(Read_Request(address, 0x40, false));
   };
   if (channel && name_block) {
-    Write_Step = 0;
+    Link_Setup.Write_Step = 0;
     if (block_no_ > read_.read_count) {
       end_session();
       if (callbacks_.read_done) callbacks_.read_done();
@@ -373,7 +374,7 @@ void Link_Engine::take_block_reply() {
   } else if (channel) {
     request(block_no_, Name_Offset);
     ++block_no_;
-    Write_Step = -1;
+    Link_Setup.Write_Step = -1;
   } else {
     if (block_no_ > read_.read_count) {
       end_session();
@@ -395,13 +396,13 @@ void Link_Engine::take_write_answer(int byte) {
     send(Write_Frame(address, frame_data(address), true));
   };
   if (profile_.block_phase == Block_Phase::Channel_Interleave) {
-    if (Write_Step == 0) {
+    if (Link_Setup.Write_Step == 0) {
       frame(block_no_, Name_Offset);
       ++block_no_;
-      Write_Step = -1;
+      Link_Setup.Write_Step = -1;
       return;
     }
-    Write_Step = 0;
+    Link_Setup.Write_Step = 0;
     if (block_no_ > write_.write_count) {
       end_session();
       if (callbacks_.write_done) callbacks_.write_done();
@@ -455,7 +456,7 @@ void Link_Engine::check_old_password(const std::array<uint8_t, Block_Reply_Lengt
     const int at = head + Block_At + i;
     block[i] = at < Block_Reply_Length ? reply[at] : PassWord_Missing;
   }
-  PassWord_Block = block;
+  Link_Setup.PassWord_Block = block;
   if (!callbacks_.old_password_ok || !callbacks_.old_password_ok(block)) {
     refuse_password(true);
     return;

@@ -1,7 +1,7 @@
 #pragma once
 // The link engine: the one engine every window that talks to the radio runs, configured by
 // the window's Link_Profile (link_profile.h). It owns the window's serial-port control MSC
-// (on Comm_Port, "9600,N,8,1") and its timers: the sender Timer1, the reply watchdog Timer2
+// (on Link_Setup.Comm_Port, "9600,N,8,1") and its timers: the sender Timer1, the reply watchdog Timer2
 // and the retry timer Timer3.
 //
 // How a window uses it
@@ -13,7 +13,7 @@
 //        engine_.set_write_region({0x00, 0x00, 784});         // base, Write_Count[, first frame]
 //   3. Start:  Read/Write buttons call engine_.press(Link_Direction::Read or ::Write).
 //        Busy          -> the busy box was shown ("Read-write operating with transceiver .")
-//        Port_Failed   -> the profile's port-open box was shown, Port_Error is -1
+//        Port_Failed   -> the profile's port-open box was shown, Link_Setup.Port_Error is -1
 //        Started       -> show the progress bar at 0 and Text_Connecting in the label
 //      press() grants the profile's restarts for that direction. start(dir, restarts) is the
 //      silent start (refused without a word while busy); restart(dir, restarts) drops
@@ -27,8 +27,8 @@
 //   - Sends Link_Head, takes the identification record, acknowledges it as the profile says,
 //     and (unless the profile parses nothing) sets the band limits and writes the main
 //     window's status-bar panels through Write_Status_Panel (platform/window_actions.h).
-//   - Reads the password block at 0x3DF0 into PassWord_Block and checks it against
-//     Input_PassWord; a refusal closes the port and shows the profile's refusal box
+//   - Reads the password block at 0x3DF0 into Link_Setup.PassWord_Block and checks it against
+//     Link_Setup.Input_PassWord; a refusal closes the port and shows the profile's refusal box
 //     ("PassWord Error, Reading Stop"), with no restart.
 //   - Block phase, Region:
 //       read:  request n covers base + 64 (Block_No - 1); each 69-byte reply is stored whole
@@ -41,7 +41,7 @@
 //              0x06 (a 0x06 counts only once the whole frame has been sent) until Block_No
 //              reaches Write_Count.
 //     Channel_Interleave: record and name blocks (names in Rx_Block2) or lines alternately,
-//     paced by the shared Write_Step, which the window sets to 0 at its button.
+//     paced by the shared Link_Setup.Write_Step, which the window sets to 0 at its button.
 //     PassWord_Change: the password dialog's exchange (see the callbacks).
 //   - Never touches Memory.Radio_Image or the window: copying Rx_Block into the image (use
 //     Replies_To_Rows in reply_rows.h) and every label, bar and box of the window's own are the
@@ -103,7 +103,7 @@ struct Link_Callbacks {
   std::function<Line16(int address)> frame_data;
 
   // PassWord_Change only.
-  // Whether the exchange may go on with the block just read (PassWord_Block holds it too):
+  // Whether the exchange may go on with the block just read (Link_Setup.PassWord_Block holds it too):
   // normally PassWord_Passes(block, Old_PassWord). Without it the exchange is refused.
   std::function<bool(const std::array<int, 16>& block)> old_password_ok;
   // The 16 data bytes of the frame to 0x3DF0.
@@ -152,7 +152,7 @@ class Link_Engine {
   // A frame already begun goes on.
   void hold_sender(bool hold);
 
-  // Port_Open: the profile's box on failure, unless silent (Port_Probe). Sets Port_Error.
+  // Port_Open: the profile's box on failure, unless silent (Port_Probe). Sets Link_Setup.Port_Error.
   bool open_port(bool silent = false);
   void close_port() { port_.close(); }
   bool port_is_open() const { return port_.is_open(); }

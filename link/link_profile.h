@@ -24,13 +24,13 @@ enum class Ident_Parse {
 
 enum class PassWord_Step {
   None,        // the block phase follows the identification at once
-  Block_3DF0,  // 'S' 3D F0 10, the 20-byte reply checked against Input_PassWord
+  Block_3DF0,  // 'S' 3D F0 10, the 20-byte reply checked against Link_Setup.Input_PassWord
 };
 
 enum class Block_Phase {
   None,                // the session ends with the accepted identification
   Region,              // 64-byte reads or 16-byte writes of the region set at the start
-  Channel_Interleave,  // channel records and names alternately, paced by Write_Step
+  Channel_Interleave,  // channel records and names alternately, paced by Link_Setup.Write_Step
   PassWord_Change,     // 64-byte read at 0x3DC0, old-password check, one frame at 0x3DF0, 'E'
 };
 

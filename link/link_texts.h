@@ -34,6 +34,6 @@ inline constexpr Bilingual Text_Fault_Panel{"Communication fault.", "联机故�
 inline constexpr Bilingual Text_Stat_Label{"Stat:", "状态:"};
 
 // Preset texts of the password boxes. They are not typed passwords (only an edit fills
-// Input_PassWord), but they look like one, so they live in a setting rather than in the code.
+// Link_Setup.Input_PassWord), but they look like one, so they live in a setting rather than in the code.
 QString PassWord_Preset();        // the read dialog's and the editors' boxes
 QString Write_PassWord_Preset();  // the write dialog's box

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/text_helpers.h"
+#include "link/link_settings.h"
 #include "platform/text_trim.h"
 
 Frame Link_Head_Frame() {
@@ -142,10 +143,10 @@ bool PassWord_Passes(const std::array<int, 16>& block, const std::array<int, 17>
 int Char_Code(QChar c) { return c.unicode() <= 0xFF ? c.unicode() : No_Byte_Code; }
 
 void PassWord_Box_Change(const QString& text) {
-  std::fill(Input_PassWord.begin(), Input_PassWord.begin() + 6, 32);
+  std::fill(Link_Setup.Input_PassWord.begin(), Link_Setup.Input_PassWord.begin() + 6, 32);
   const QString t = Trim_Blanks_Through_Utf8(text);
-  const qsizetype n = std::min<qsizetype>(t.size(), static_cast<qsizetype>(Input_PassWord.size()));
-  for (qsizetype i = 0; i < n; ++i) Input_PassWord[i] = Char_Code(t[i]);
+  const qsizetype n = std::min<qsizetype>(t.size(), static_cast<qsizetype>(Link_Setup.Input_PassWord.size()));
+  for (qsizetype i = 0; i < n; ++i) Link_Setup.Input_PassWord[i] = Char_Code(t[i]);
 }
 
 int Block_Data_Start(const Rx_Row& row) {

@@ -78,7 +78,7 @@ std::vector<std::pair<int, QString>> Ident_Panels(const Ident_Record& record, Id
 
 // A password-block entry that never matches: the reply held no byte for it.
 inline constexpr int PassWord_Missing = -1;
-// Input_PassWord code of a character with no single-byte code: it matches no radio byte.
+// Link_Setup.Input_PassWord code of a character with no single-byte code: it matches no radio byte.
 inline constexpr int No_Byte_Code = 256;
 
 // The 20-byte password reply: the first 'X' must stand at index 0..9. Gives the 16 block

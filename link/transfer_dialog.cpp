@@ -9,6 +9,7 @@
 
 #include "image/shared_tables.h"
 #include "link/dialog_place.h"
+#include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
 #include "platform/mdi_windows.h"
@@ -86,9 +87,9 @@ void Transfer_Dialog::Command_Cancel_Click() {
 }
 
 void Transfer_Dialog::Start_Session(Link_Direction direction) {
-  Base_Addr = {0, 0};
+  Link_Setup.Base_Addr = {0, 0};
   if (engine_.press(direction) != Link_Engine::Start_Result::Started) return;
-  Write_Step = 0;
+  Link_Setup.Write_Step = 0;
   ProgressBar1->show();
   ProgressBar1->setValue(0);
   Label_tr_count->setText(Text_Connecting.text());

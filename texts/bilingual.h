@@ -11,7 +11,6 @@ struct Ui_Language {
   int Lang_Chinese = 0;
 };
 extern Ui_Language Language;
-inline int& Lang_Chinese = Language.Lang_Chinese;  // BRIDGE
 
 struct Bilingual {
   const char* english;

@@ -12,6 +12,7 @@
 #include "editors/channels/chann_transfer.h"
 #include "image/channel_region.h"
 #include "link/link_engine.h"
+#include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
 #include "platform/grid.h"
@@ -183,7 +184,7 @@ void frm_chann::Command_Write_Click() {
 }
 
 void frm_chann::Started() {
-  Write_Step = 0;
+  Link_Setup.Write_Step = 0;
   ProgressBar1->show();
   ProgressBar1->setValue(0);
   Label_tr_count->setText(Text_Connecting.text());

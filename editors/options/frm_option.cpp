@@ -15,6 +15,7 @@
 #include "editors/options/option_text_box.h"
 #include "image/option_region.h"
 #include "image/shared_tables.h"
+#include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
 #include "link/reply_rows.h"
@@ -352,7 +353,7 @@ void frm_option::showEvent(QShowEvent* event) {
 // ---- Region transfer ----
 
 void frm_option::Start(Link_Direction direction) {
-  Base_Addr = {Option_Base_High, Option_Base_Low};
+  Link_Setup.Base_Addr = {Option_Base_High, Option_Base_Low};
   engine_.set_read_region({Option_Base_High, Option_Base_Low, Option_Read_Count});
   engine_.set_write_region({Option_Base_High, Option_Base_Low, Option_Write_Count});
   if (engine_.press(direction) != Link_Engine::Start_Result::Started) return;

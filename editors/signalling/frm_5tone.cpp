@@ -55,7 +55,7 @@ constexpr Sig_File_Box Sig_File_Boxes[] = {
     {Sig_File_Result::Not_Saved, {"The signal parameters could not be saved to the file.", "信令参数未能保存到文件 ！"}},
 };
 
-int Byte(int row, int col) { return Radio_Image[row][col]; }
+int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 }  // namespace
 
@@ -190,7 +190,7 @@ void frm_5tone::Connect_Handlers() {
   connect(Combo_edit, &Cell_List_Box::clicked, this, [this] {
     const int r = MSF_Chann->row(), c = MSF_Chann->col();
     if (r >= 1 && r <= Entries && c >= 1 && c <= 3 && Combo_edit->list_index() >= 0)
-      Radio_Image[Std_First_Row + r - 1][c - 1] = static_cast<Cell>(Combo_edit->list_index());
+      Memory.Radio_Image[Std_First_Row + r - 1][c - 1] = static_cast<Cell>(Combo_edit->list_index());
   });
   connect(Combo_stxh, &Cell_List_Box::got_focus, this, [this] { saved_text_ = Combo_stxh->text(); });
   connect(Combo_stxh, &Cell_List_Box::clicked, this, [this] {
@@ -207,7 +207,7 @@ void frm_5tone::Connect_Handlers() {
 
   Connect_Sig_Buttons(this, *transfer_, Foot(), [this] {
     transfer_->Clear_Progress();
-    Tone5_Default_Load();
+    Tone5_Default_Load(Memory.Radio_Image);
     Show_5tone();
   });
 }
@@ -286,7 +286,7 @@ void frm_5tone::Timer4_Timer() {
 }
 
 void frm_5tone::Sig_Load_5tone() {
-  const Sig_File_Result result = Sig_Load_5tone_File(File_Path, Sig_File_Data, Radio_Image);
+  const Sig_File_Result result = Sig_Load_5tone_File(File_Path, Sig_File_Data, Memory.Radio_Image);
   if (result != Sig_File_Result::Loaded) {
     Show_Sig_File_Box(result);
     return;
@@ -309,7 +309,7 @@ Tone5_View frm_5tone::Sig_View() const {
   // The region from the image, not from the grids and lists, which show it only as it was
   // at their last refresh.
   Tone5_View view;
-  view.region = Tone5_Region_Of(Radio_Image);
+  view.region = Tone5_Region_Of(Memory.Radio_Image);
   for (int j = 0; j < Entries; ++j) {
     for (int c = 0; c < 9; ++c) view.decode[j][c] = Frame_decode->MSF_Decode->cell_text(j + 1, c).toStdString();
     for (int a = 0; a < 6; ++a) view.actions[j][a] = Dec_Actions[j][a];

@@ -104,7 +104,7 @@ void Set_Control_Texts(Window& window, std::type_identity_t<std::span<const Cont
 void On_Grid_Double_Click(Grid* grid, std::function<void()> handler);
 
 // The masked read/write password box with its six-digit preset; only an edit fills
-// Input_PassWord.
+// Link_Setup.Input_PassWord.
 QLineEdit* Make_PassWord_Box(QWidget* parent);
 
 // The controls along the foot of a signalling editor: the progress bar and its label, the

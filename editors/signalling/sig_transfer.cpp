@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "image/shared_tables.h"
+#include "link/link_settings.h"
 #include "link/reply_rows.h"
 #include "platform/message_box.h"
 
@@ -87,13 +88,13 @@ Sig_Transfer::~Sig_Transfer() = default;
 
 void Sig_Transfer::Command_read_Click() {
   if (engine_->press(Link_Direction::Read) != Link_Engine::Start_Result::Started) return;
-  Base_Addr = {member_.read_high, 0x00};
+  Link_Setup.Base_Addr = {member_.read_high, 0x00};
   Started();
 }
 
 void Sig_Transfer::Command_write_Click() {
   if (engine_->press(Link_Direction::Write) != Link_Engine::Start_Result::Started) return;
-  Base_Addr = {member_.write_high, 0x00};
+  Link_Setup.Base_Addr = {member_.write_high, 0x00};
   Started();
 }
 

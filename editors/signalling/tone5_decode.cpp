@@ -129,7 +129,7 @@ void Tone5_Decode_Page::Decode_Cell_Edit() {
   const int r = MSF_Decode->row(), c = MSF_Decode->col();
   if (r == 0) return;
   const QString number = QString::number(r);
-  Frame_Dec_xx->setTitle(Lang_Chinese ? number + QString::fromUtf8(" 信息码各组编码成功解码后执行操作")
+  Frame_Dec_xx->setTitle(Language.Lang_Chinese ? number + QString::fromUtf8(" 信息码各组编码成功解码后执行操作")
                                       : "Execute after Code " + number + " Decode Succeeded ");
   Dec_Entry = r - 1;
   if (c > 1 && MSF_Decode->cell_text(r, 1).isEmpty()) return;

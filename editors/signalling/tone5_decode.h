@@ -27,7 +27,7 @@ class Tone5_Decode_Page : public QGroupBox {
  public:
   explicit Tone5_Decode_Page(QWidget* parent);
 
-  // Captions and the grid's header in the language of Lang_Chinese.
+  // Captions and the grid's header in the language of Language.Lang_Chinese.
   void Set_Texts();
   // What the page does when its tab is selected.
   void Page_Selected();

@@ -74,7 +74,7 @@ constexpr Check_Frame Check_Frames[] = {
      {"5 TONE Decode Disp", "5 TONE 解码显示帧"}, 10},
 };
 
-int Byte(int row, int col) { return Radio_Image[row][col]; }
+int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 // Selects entry k; a byte past the list shows nothing and stores nothing.
 void Select_Or_Blank(Cell_List_Box* list, int k, int last) {
@@ -176,20 +176,20 @@ void Tone5_Encode_Page::Connect_Handlers() {
   connect(Combo_Encode, &Cell_List_Box::clicked, this, [this] {
     const int r = MSF_Encode->row();
     if (r >= 1 && r <= Entries && Combo_Encode->list_index() >= 0)
-      Radio_Image[Encode_Base_Row + r][15] = static_cast<Cell>(Combo_Encode->list_index());
+      Memory.Radio_Image[Encode_Base_Row + r][15] = static_cast<Cell>(Combo_Encode->list_index());
   });
 
   for (const Setting_List& row : Setting_Lists) {
     Cell_List_Box* list = this->*row.list;
     connect(list, &Cell_List_Box::clicked, this, [list, col = row.column] {
-      Radio_Image[Setting_Row][col] = static_cast<Cell>(list->list_index());
+      Memory.Radio_Image[Setting_Row][col] = static_cast<Cell>(list->list_index());
     });
   }
   for (int i = 0; i < 3; ++i) {
     for (const Check_Frame& frame : Check_Frames) {
       connect((this->*frame.boxes)[i], &QCheckBox::toggled, this, [i, col = frame.column](bool on) {
-        const int bit = 1 << i, v = Radio_Image[Setting_Row][col];
-        Radio_Image[Setting_Row][col] = static_cast<Cell>(on ? (v | bit) : (v & (255 - bit)));
+        const int bit = 1 << i, v = Memory.Radio_Image[Setting_Row][col];
+        Memory.Radio_Image[Setting_Row][col] = static_cast<Cell>(on ? (v | bit) : (v & (255 - bit)));
       });
     }
   }
@@ -257,10 +257,10 @@ void Tone5_Encode_Page::Text_Encode_Change() {
   const int r = edit_row_, c = edit_col_;
   if (r < 1 || r > Entries || c < 1 || c > 3) return;
   const int row = Encode_Base_Row + r, first = 5 * (c - 1);
-  for (int i = 0; i < 5; ++i) Radio_Image[row][first + i] = 255;
+  for (int i = 0; i < 5; ++i) Memory.Radio_Image[row][first + i] = 255;
   const QString code = Trim_Blanks_Through_Utf8(Text_Encode->text());
   for (int i = 0; i < std::min<int>(int(code.size()), 5); ++i)
-    Radio_Image[row][first + i] = static_cast<Cell>(Hex_To_Value(QString(code[i]).toStdString()));
+    Memory.Radio_Image[row][first + i] = static_cast<Cell>(Hex_To_Value(QString(code[i]).toStdString()));
 }
 
 void Tone5_Encode_Page::Encode_Leave_Cell() {
@@ -291,6 +291,6 @@ void Tone5_Encode_Page::Encode_Row_Clear(int row, int col) {
   }
   // Emptying the box stores an empty frame into the frame cell being left.
   if (emptied && col >= 1 && col <= 3)
-    for (int i = 0; i < 5; ++i) Radio_Image[Encode_Base_Row + row][5 * (col - 1) + i] = 255;
+    for (int i = 0; i < 5; ++i) Memory.Radio_Image[Encode_Base_Row + row][5 * (col - 1) + i] = 255;
   Combo_Encode->set_text({});
 }

@@ -24,7 +24,7 @@ class Tone5_Encode_Page : public QGroupBox {
  public:
   explicit Tone5_Encode_Page(QWidget* parent);
 
-  // Captions and the grid's header in the language of Lang_Chinese.
+  // Captions and the grid's header in the language of Language.Lang_Chinese.
   void Set_Texts();
   void Fill_Lists();
   void Connect_Handlers();

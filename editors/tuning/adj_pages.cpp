@@ -171,8 +171,8 @@ void Band_Limit_Boxes::Refuse(int band, bool upper, const Bilingual& message) {
 // never puts anything but a digit into a cell that the write sends.
 void Band_Limit_Boxes::Store() {
   for (int j = 0; j < 4; ++j) {
-    Store_Band_Limit(Adj_Data, j, false, Number(low_[j]));
-    Store_Band_Limit(Adj_Data, j, true, Number(high_[j]));
+    Store_Band_Limit(Memory.Adj_Data, j, false, Number(low_[j]));
+    Store_Band_Limit(Memory.Adj_Data, j, true, Number(high_[j]));
   }
 }
 
@@ -289,7 +289,7 @@ void Adj_Pages::Build_Dev_Page() {
     layout->addWidget(New_Label(U8(Lists[k].caption), frame), k < 13 ? k : 0, 0);
     layout->addWidget(list, k < 13 ? k : 0, 1);
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [k](int index) {
-      if (index >= 0) Adj_Data[Adj_Level_Row][k] = static_cast<Cell>(index);
+      if (index >= 0) Memory.Adj_Data[Adj_Level_Row][k] = static_cast<Cell>(index);
     });
   }
   Hide_By_Design(Frame_Dev);
@@ -372,22 +372,22 @@ void Adj_Pages::TabStrip1_Click() {
 void Adj_Pages::Show_Power() {
   const int page = *host_.page;
   for (int b = 0; b < 4; ++b)
-    for (int k = 0; k < 16; ++k) Text_TXP(b)[k]->setText(QString::number(Adj_Data[4 * page + b][k]));
+    for (int k = 0; k < 16; ++k) Text_TXP(b)[k]->setText(QString::number(Memory.Adj_Data[4 * page + b][k]));
 }
 
 void Adj_Pages::Show_Squelch() {
   for (int b = 0; b < 4; ++b) {
     const int level_row = b < 2 ? Row_Sql_A[b] : Row_Sql_B[b - 2];
     const int offset_row = b < 2 ? Row_Offset_A[b] : Row_Offset_B[b - 2];
-    for (int i = 0; i < 10; ++i) Text_SQ(b)[i]->setText(QString::number(Adj_Data[level_row][i]));
-    for (int i = 0; i < 16; ++i) Text_Sq_Offset(b)[i]->setText(QString::number(Adj_Data[offset_row][i]));
+    for (int i = 0; i < 10; ++i) Text_SQ(b)[i]->setText(QString::number(Memory.Adj_Data[level_row][i]));
+    for (int i = 0; i < 16; ++i) Text_Sq_Offset(b)[i]->setText(QString::number(Memory.Adj_Data[offset_row][i]));
   }
 }
 
 void Adj_Pages::Show_Levels() {
   for (int k = 0; k < 14; ++k) {
     // A value the list has no item for (255 from a blank radio) shows no item and stays.
-    const int value = Adj_Data[Adj_Level_Row][k];
+    const int value = Memory.Adj_Data[Adj_Level_Row][k];
     lists_[k]->setCurrentIndex(value >= 0 && value < lists_[k]->count() ? value : -1);
   }
 }
@@ -410,7 +410,7 @@ void Adj_Pages::Box_Change(Box_Array& array, int index) {
     return;
   }
   // The box keeps its text as typed ("007" stays, the cell gets 7).
-  Adj_Data[row][index] = static_cast<Cell>(*value);
+  Memory.Adj_Data[row][index] = static_cast<Cell>(*value);
 }
 
 void Adj_Pages::Refuse(Box_Array& array, int index, int row) {
@@ -423,5 +423,5 @@ void Adj_Pages::Refuse(Box_Array& array, int index, int row) {
   QLineEdit* box = array.boxes[index];
   if (box->isVisible()) box->setFocus();
   // The default passes its own check when the text change runs it, and lands in the cell.
-  box->setText(QString::number(Adj_Default[row][index]));
+  box->setText(QString::number(Memory.Adj_Default[row][index]));
 }

@@ -58,7 +58,7 @@ class Band_Limit_Boxes {
   Band_Limit_Boxes(QWidget* form, const Boxes& low, const Boxes& high, const std::array<int, 4>& lowest,
                    const std::array<int, 4>& highest);
 
-  // A box of band 0..3 was left: refuse its limit, or store all eight boxes into Adj_Data.
+  // A box of band 0..3 was left: refuse its limit, or store all eight boxes into Memory.Adj_Data.
   void Left(int band, bool upper);
 
  private:

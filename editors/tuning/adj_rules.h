@@ -2,7 +2,7 @@
 // What the tuning editor shows of the tuning table and how it stores an edit back: the
 // band limits as three digit cells, the two six-cell codes of the password row, the number
 // check of the hidden pages' boxes, and where a read's block replies land. Pure functions
-// of their arguments; the window calls them with Adj_Data.
+// of their arguments; the window calls them with Memory.Adj_Data.
 
 #include <array>
 #include <optional>

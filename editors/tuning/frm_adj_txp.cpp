@@ -16,6 +16,7 @@
 #include "image/text_helpers.h"
 #include "image/tuning_table.h"
 #include "link/link_engine.h"
+#include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
@@ -225,9 +226,9 @@ void frm_Adj_Txp::Transfer_Callbacks() {
   link.block_phase_started = [this] {
     if (link_->direction() == Link_Direction::Write) ProgressBar1->setValue(100);
   };
-  // Adj_Data changes only here, all 512 cells at once, once every answer has come.
+  // Memory.Adj_Data changes only here, all 512 cells at once, once every answer has come.
   link.read_done = [this] {
-    Rx_To_Adj_Table(Rx_Block, Adj_Data);
+    Rx_To_Adj_Table(Rx_Block, Memory.Adj_Data);
     const QPointer<frm_Adj_Txp> alive(this);
     Adj_Show();
     if (!alive) return;
@@ -247,7 +248,7 @@ void frm_Adj_Txp::Transfer_Callbacks() {
     Line16 data{};
     const int row = (address - Adj_Base_Address) / 16;
     if (row < 0 || row >= Adj_File_Rows) return data;
-    for (int c = 0; c < 16; ++c) data[c] = static_cast<uint8_t>(Adj_Data[row][c]);
+    for (int c = 0; c < 16; ++c) data[c] = static_cast<uint8_t>(Memory.Adj_Data[row][c]);
     return data;
   };
   link_ = std::make_unique<Link_Engine>(Profile_frm_Adj_Txp, std::move(link), this);
@@ -262,12 +263,12 @@ void frm_Adj_Txp::Wire_Controls() {
     Text_Freq_L[i]->lost_focus = [this, i] { Text_Freq_L_LostFocus(i); };
     Text_Freq_H[i]->lost_focus = [this, i] { Text_Freq_H_LostFocus(i); };
     connect(Check_Tx[i], &QCheckBox::toggled, this,
-            [i](bool on) { Adj_Data[Adj_Band_Row + i][Adj_Tx_Col] = on ? 1 : 0; });
+            [i](bool on) { Memory.Adj_Data[Adj_Band_Row + i][Adj_Tx_Col] = on ? 1 : 0; });
   }
   connect(Text_user_PassWord, &QLineEdit::textChanged, this,
-          [](const QString& text) { Store_Code(Adj_Data, Adj_User_Code_Col, text.toStdString()); });
+          [](const QString& text) { Store_Code(Memory.Adj_Data, Adj_User_Code_Col, text.toStdString()); });
   connect(Text_Super_PassWord, &QLineEdit::textChanged, this,
-          [](const QString& text) { Store_Code(Adj_Data, Adj_Super_Code_Col, text.toStdString()); });
+          [](const QString& text) { Store_Code(Memory.Adj_Data, Adj_Super_Code_Col, text.toStdString()); });
   timer4_.on_tick([this] { Timer4_Timer(); });
 }
 
@@ -317,12 +318,12 @@ void frm_Adj_Txp::Adj_Show() {
     if (Adj_Page == 3) pages_->Show_Levels();
     if (Adj_Page == 4) {
       for (int i = 0; i < 4; ++i) {
-        Text_Freq_L[i]->setText(QString::fromStdString(Decimal_Text(Band_Limit_Value(Adj_Data, i, false), true)));
-        Text_Freq_H[i]->setText(QString::fromStdString(Decimal_Text(Band_Limit_Value(Adj_Data, i, true), true)));
-        Check_Tx[i]->setChecked(Adj_Data[Adj_Band_Row + i][Adj_Tx_Col] >= 1);
+        Text_Freq_L[i]->setText(QString::fromStdString(Decimal_Text(Band_Limit_Value(Memory.Adj_Data, i, false), true)));
+        Text_Freq_H[i]->setText(QString::fromStdString(Decimal_Text(Band_Limit_Value(Memory.Adj_Data, i, true), true)));
+        Check_Tx[i]->setChecked(Memory.Adj_Data[Adj_Band_Row + i][Adj_Tx_Col] >= 1);
       }
-      Text_user_PassWord->setText(QString::fromStdString(Code_Text(Adj_Data, Adj_User_Code_Col)));
-      Text_Super_PassWord->setText(QString::fromStdString(Code_Text(Adj_Data, Adj_Super_Code_Col)));
+      Text_user_PassWord->setText(QString::fromStdString(Code_Text(Memory.Adj_Data, Adj_User_Code_Col)));
+      Text_Super_PassWord->setText(QString::fromStdString(Code_Text(Memory.Adj_Data, Adj_Super_Code_Col)));
     }
   }
   pages_->End_Fill();
@@ -350,12 +351,12 @@ bool frm_Adj_Txp::Refused_While_Busy(const Bilingual& text) {
 }
 
 void frm_Adj_Txp::Command_read_Click() {
-  Base_Addr = {Adj_Base_High, 0x00};
+  Link_Setup.Base_Addr = {Adj_Base_High, 0x00};
   if (link_->press(Link_Direction::Read) == Link_Engine::Start_Result::Started) Started();
 }
 
 void frm_Adj_Txp::Command_write_Click() {
-  Base_Addr = {Adj_Base_High, 0x00};
+  Link_Setup.Base_Addr = {Adj_Base_High, 0x00};
   if (link_->press(Link_Direction::Write) == Link_Engine::Start_Result::Started) Started();
 }
 
@@ -370,8 +371,8 @@ void frm_Adj_Txp::Command_def_Click() {
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
-  Adj_Default_Load();
-  Adj_Data_Copy_Default();
+  Adj_Default_Load(Memory.Adj_Default);
+  Adj_Data_Copy_Default(Memory);
   Adj_Show();
 }
 
@@ -417,7 +418,7 @@ void frm_Adj_Txp::Timer4_Timer() {
 }
 
 void frm_Adj_Txp::Adj_File_Load() {
-  const Adj_File_Result result = ::Adj_File_Load(File_Path, Adj_Data);
+  const Adj_File_Result result = ::Adj_File_Load(File_Path, Memory.Adj_Data);
   if (!result.done) {
     Warning_Box(result.message, Title_Operate_Prompt_Capital_P, this);
     return;
@@ -433,5 +434,5 @@ void frm_Adj_Txp::Adj_File_Load() {
 }
 
 void frm_Adj_Txp::Adj_File_Save() {
-  Warning_Box(::Adj_File_Save(File_Path, Adj_Data).message, Title_Operate_Prompt_Capital_P, this);
+  Warning_Box(::Adj_File_Save(File_Path, Memory.Adj_Data).message, Title_Operate_Prompt_Capital_P, this);
 }

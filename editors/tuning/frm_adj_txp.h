@@ -1,5 +1,5 @@
 #pragma once
-// The tuning editor: the factory tuning table Adj_Data. Of its five pages only the band
+// The tuning editor: the factory tuning table Memory.Adj_Data. Of its five pages only the band
 // limits with their transmit permission are ever shown (Frame_Other); the power, squelch
 // and deviation pages, the two code boxes and the Open and Save buttons exist but stay
 // hidden. Read fetches the whole tuning area from the radio, Write sends the band-limit
@@ -63,7 +63,7 @@ class frm_Adj_Txp : public QWidget {
   QProgressBar* ProgressBar1;
   QLabel* Label_tr_count;
 
-  // Fills the controls of page Adj_Page from Adj_Data; every box whose text changes stores
+  // Fills the controls of page Adj_Page from Memory.Adj_Data; every box whose text changes stores
   // back what it shows, as an edit would.
   void Adj_Show();
 

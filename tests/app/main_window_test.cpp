@@ -13,6 +13,7 @@
 #include "app/lang_texts.h"
 #include "app/model_form.h"
 #include "image/shared_tables.h"
+#include "link/link_settings.h"
 #include "link/protocol.h"
 #include "main_window_fixture.h"
 #include "platform/status_bar.h"
@@ -91,7 +92,7 @@ TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
 
 TEST(MainWindowStartUp, TakesTheRadiosPortAndIdentifiesTheRadioOnceIdle) {
   Probed_Main_Window started;
-  EXPECT_EQ(Comm_Port, 5);
+  EXPECT_EQ(Link_Setup.Comm_Port, 5);
   EXPECT_TRUE(started.window->StatusBar1->text(2).isEmpty());
 
   started.line.clock.advance_until([&] { return !started.window->StatusBar1->text(2).isEmpty(); }, 10000);
@@ -154,7 +155,7 @@ TEST(MainWindowStartUp, SendsLinkHeadOnlyOnceTheStartUpWindowsArePainted) {
 
 TEST(MainWindowStartUp, WithNoPortShowsOneBoxAndIsReadyAllTheSame) {
   Probed_Main_Window started({19200, 12000}, false);
-  EXPECT_EQ(Comm_Port, 1);
+  EXPECT_EQ(Link_Setup.Comm_Port, 1);
   ASSERT_EQ(started.boxes.boxes().size(), 1u);
   EXPECT_EQ(started.boxes.boxes()[0].text, U("Communication Port Open Error ！"));
   EXPECT_EQ(started.boxes.boxes()[0].title, "Operate Prompt");

@@ -18,6 +18,7 @@
 #include "image/std5_tables.h"
 #include "image/tone_codec.h"
 #include "image/tuning_table.h"
+#include "link/link_settings.h"
 #include "link/protocol.h"
 #include "main_window_fixture.h"
 #include "tests/support/golden_file.h"
@@ -80,12 +81,12 @@ std::string Start_Up_State() {
   for (const auto& [name, value] : bands) s.number(name, value);
 
   s.row("Link_Head", Link_Head);
-  s.number("Comm_Port", Comm_Port);
-  s.number("Port_Error", Port_Error);
-  s.row("Base_Addr", Base_Addr);
-  s.row("Input_PassWord", Input_PassWord);
-  s.row("PassWord_Block", PassWord_Block);
-  s.number("Write_Step", Write_Step);
+  s.number("Comm_Port", Link_Setup.Comm_Port);
+  s.number("Port_Error", Link_Setup.Port_Error);
+  s.row("Base_Addr", Link_Setup.Base_Addr);
+  s.row("Input_PassWord", Link_Setup.Input_PassWord);
+  s.row("PassWord_Block", Link_Setup.PassWord_Block);
+  s.number("Write_Step", Link_Setup.Write_Step);
   s.text("File_Path", File_Path);
   s.row("File_Open_Req File_Save_Req Sig_Open_Req Sig_Save_Req",
         std::array<int, 4>{File_Open_Req, File_Save_Req, Sig_Open_Req, Sig_Save_Req});

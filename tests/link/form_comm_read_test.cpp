@@ -8,6 +8,7 @@
 
 #include "image/shared_tables.h"
 #include "link/form_comm_read.h"
+#include "link/link_settings.h"
 #include "tests/support/link_fixture.h"
 #include "texts/bilingual.h"
 
@@ -55,7 +56,7 @@ TEST_F(Form_Comm_Read_Test, LoadSetsTheTexts) {
   EXPECT_EQ(form->Text_PassWord->text(), "580417");
   EXPECT_EQ(form->Text_PassWord->echoMode(), QLineEdit::Password);
   EXPECT_EQ(form->Text_PassWord->displayText(), "******") << "each character shows as '*'";
-  EXPECT_EQ(Input_PassWord[0], 32) << "the preset text is not a typed password";
+  EXPECT_EQ(Link_Setup.Input_PassWord[0], 32) << "the preset text is not a typed password";
   EXPECT_TRUE(Label().isEmpty());
 
   Language.Lang_Chinese = 1;
@@ -69,7 +70,7 @@ TEST_F(Form_Comm_Read_Test, ReadFillsRows0To787OnlyAfterTheLastReply) {
   form->Command_read_Click();
   EXPECT_EQ(Label(), "Connecting with transceiver. ");
   EXPECT_EQ(form->ProgressBar1->value(), 0);
-  EXPECT_EQ(Write_Step, 0);
+  EXPECT_EQ(Link_Setup.Write_Step, 0);
 
   run_until([&] { return form->Engine().block_no() == 2; });
   EXPECT_EQ(Label(), "Reading 1 Data Block");
@@ -116,7 +117,7 @@ TEST_F(Form_Comm_Read_Test, RadioSilentAfterBlock100LeavesTheImageAndRestartsFro
 }
 
 TEST_F(Form_Comm_Read_Test, NoRadioGivesTheFailureAfterAbout16Seconds) {
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   form->Command_read_Click();
   clock.advance(4 * (1015 + 3000) - 1);
   EXPECT_TRUE(boxes.boxes().empty());
@@ -133,18 +134,18 @@ TEST_F(Form_Comm_Read_Test, NoRadioGivesTheFailureAfterAbout16Seconds) {
 
 TEST_F(Form_Comm_Read_Test, RefusalsAndPortFailure) {
   // Port that cannot be opened: its box, nothing else changes.
-  Comm_Port = 7;
+  Link_Setup.Comm_Port = 7;
   form->Command_read_Click();
   EXPECT_EQ(box_texts(),
             std::vector<QString>{"Communication port is error, please setting right communication port . ！"});
   EXPECT_EQ(boxes.boxes()[0].title, "Operate prompt");
-  EXPECT_EQ(Port_Error, -1);
+  EXPECT_EQ(Link_Setup.Port_Error, -1);
   EXPECT_TRUE(Label().isEmpty());
   EXPECT_FALSE(form->Engine().busy());
 
   // Read and Cancel while a session runs are refused; the session goes on.
   boxes.clear();
-  Comm_Port = 5;
+  Link_Setup.Comm_Port = 5;
   form->Command_read_Click();
   form->Command_read_Click();
   form->Command_Cancel_Click();

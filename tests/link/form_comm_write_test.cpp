@@ -9,6 +9,7 @@
 #include "image/shared_tables.h"
 #include "image/std5_tables.h"
 #include "link/form_comm_write.h"
+#include "link/link_settings.h"
 #include "tests/support/link_fixture.h"
 #include "texts/bilingual.h"
 
@@ -68,7 +69,7 @@ TEST_F(Form_Comm_Write_Test, WriteSends784FramesBuiltFromTheImageAsEachAckArrive
   form->Command_Write_Click();
   EXPECT_TRUE(Five_Tone_Rows_Built()) << "rebuilt before the session";
   EXPECT_EQ(Label(), "Connecting with transceiver. ");
-  EXPECT_EQ(Write_Step, 0);
+  EXPECT_EQ(Link_Setup.Write_Step, 0);
 
   struct Step {
     int acknowledged;
@@ -148,7 +149,7 @@ TEST_F(Form_Comm_Write_Test, CancelWhileTheFailureIsPendingClosesWithoutABox) {
 
 TEST_F(Form_Comm_Write_Test, RefusalsAndPortFailure) {
   // Port that cannot be opened: only its box, but the five-tone rows are rebuilt.
-  Comm_Port = 7;
+  Link_Setup.Comm_Port = 7;
   Spoil_Five_Tone_Rows();
   form->Command_Write_Click();
   EXPECT_EQ(box_texts(),
@@ -157,7 +158,7 @@ TEST_F(Form_Comm_Write_Test, RefusalsAndPortFailure) {
   EXPECT_TRUE(Label().isEmpty());
 
   // Write twice: the second press is refused before it rebuilds anything.
-  Comm_Port = 5;
+  Link_Setup.Comm_Port = 5;
   boxes.clear();
   form->Command_Write_Click();
   Spoil_Five_Tone_Rows();

@@ -11,6 +11,7 @@
 
 #include "image/shared_tables.h"
 #include "link/form_write_password.h"
+#include "link/link_settings.h"
 #include "tests/support/link_fixture.h"
 #include "texts/bilingual.h"
 
@@ -84,7 +85,7 @@ TEST_F(Form_Write_PassWord_Test, LoadSetsTheTextsAndEmptyBoxes) {
 
 // The whole exchange, byte for byte, and the dialog closing itself after the success box.
 TEST_F(Form_Write_PassWord_Test, ModifySendsTheExactFrameAndClosesHalfASecondAfterTheBox) {
-  Input_PassWord.fill(0);
+  Link_Setup.Input_PassWord.fill(0);
   Type("123456", "abcd", "abcd");
   form->Command_Write_Click();
   run_until([&] { return !boxes.boxes().empty(); });
@@ -102,7 +103,7 @@ TEST_F(Form_Write_PassWord_Test, ModifySendsTheExactFrameAndClosesHalfASecondAft
   EXPECT_EQ(units[4], Bytes{0x45});
   EXPECT_EQ(Radio_PassWords(), "abcd  654321");
   EXPECT_TRUE(panels.empty()) << "the record is not parsed";
-  EXPECT_EQ(std::vector<int>(Input_PassWord.begin(), Input_PassWord.begin() + 6), std::vector<int>(6, 0))
+  EXPECT_EQ(std::vector<int>(Link_Setup.Input_PassWord.begin(), Link_Setup.Input_PassWord.begin() + 6), std::vector<int>(6, 0))
       << "the dialog leaves the shared password alone";
 
   for (QLineEdit* box : {form->Text_Old_PassWord, form->Text_New_Password_1, form->Text_New_PassWord_2})
@@ -268,7 +269,7 @@ TEST_F(Form_Write_PassWord_Test, TheDialogNeverClosesUnderItsSuccessBox) {
 
 TEST_F(Form_Write_PassWord_Test, NoRadioAndBusyRefusals) {
   // No radio: the box only, 1000 + 5000 ms after the opening frame's last byte; no retry.
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   Type("123456", "NEW", "NEW");
   form->Command_Write_Click();
   form->Command_Write_Click();  // while linking: starts nothing, says nothing
@@ -285,7 +286,7 @@ TEST_F(Form_Write_PassWord_Test, NoRadioAndBusyRefusals) {
 
   // A port that cannot be opened.
   boxes.clear();
-  Comm_Port = 7;
+  Link_Setup.Comm_Port = 7;
   form->Command_Write_Click();
   EXPECT_EQ(box_texts(),
             std::vector<QString>{"Communication port is error, please setting right communication port . ！"});

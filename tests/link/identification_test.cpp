@@ -8,6 +8,7 @@
 #include "image/shared_tables.h"
 #include "link/form_setup.h"
 #include "link/identification.h"
+#include "link/link_settings.h"
 #include "platform/status_bar.h"
 #include "tests/support/link_fixture.h"
 #include "texts/bilingual.h"
@@ -145,10 +146,10 @@ TEST_F(Identification_Test, AnotherWindowFailsAtItsPortOpenWhileTheIdentificatio
 
 TEST_F(Identification_Test, ProbeTakesTheHighestPortThatOpens) {
   // COM5 and COM6 open (the fixture's map); COM7 to COM12 have no device.
-  Comm_Port = 1;
+  Link_Setup.Comm_Port = 1;
   link->Probe_Ports();
-  EXPECT_EQ(Comm_Port, 6);
-  EXPECT_EQ(Port_Error, 0);
+  EXPECT_EQ(Link_Setup.Comm_Port, 6);
+  EXPECT_EQ(Link_Setup.Port_Error, 0);
   EXPECT_FALSE(link->Port_Is_Open());
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_TRUE(no_radio.written.empty()) << "the probe sends nothing";
@@ -164,8 +165,8 @@ TEST(IdentificationProbe, NoPortOpensGivesCom1AndOneBoxAtTheRestart) {
   Status_Bar bar(15);
   Link_Identification link(&main_window, &bar, {});
   link.Probe_Ports();
-  EXPECT_EQ(Comm_Port, 1);
-  EXPECT_EQ(Port_Error, -1);
+  EXPECT_EQ(Link_Setup.Comm_Port, 1);
+  EXPECT_EQ(Link_Setup.Port_Error, -1);
   EXPECT_TRUE(boxes.boxes().empty()) << "the probe is silent";
   link.Link_Restart();
   clock.advance(60000);
@@ -179,7 +180,7 @@ TEST(IdentificationProbe, NoPortOpensGivesCom1AndOneBoxAtTheRestart) {
 
 TEST_F(Identification_Test, SetupOpensWithTheCurrentPortChecked) {
   for (int port : {1, 5, 12}) {
-    Comm_Port = port;
+    Link_Setup.Comm_Port = port;
     Form_setup form;
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(form.Option[n - 1]->isChecked(), n == port) << port;
     EXPECT_EQ(form.Option[11]->text(), "COM12");
@@ -235,12 +236,12 @@ TEST_F(Identification_Test, ConfirmOnAPortThatCannotOpenKeepsTheDialogAndTheNewN
   form.Option[8]->setChecked(true);  // COM9: no device
   form.Command_ok_Click();
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(Comm_Port, 9);
+  EXPECT_EQ(Link_Setup.Comm_Port, 9);
   EXPECT_EQ(box_texts(), (std::vector<QString>{QString::fromUtf8("Communication Port Open Error ！")}));
   EXPECT_EQ(value_panels(), (std::vector<QString>{"", "", "", "", "", " 400-- 520", " 340-- 400"}));
   EXPECT_FALSE(link->Busy());
 
   form.Command1_Click();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(Comm_Port, 9) << "Cancel does not bring the old number back";
+  EXPECT_EQ(Link_Setup.Comm_Port, 9) << "Cancel does not bring the old number back";
 }

@@ -4,6 +4,7 @@
 
 #include "image/shared_tables.h"
 #include "link/link_engine.h"
+#include "link/link_settings.h"
 #include "tests/support/link_fixture.h"
 #include "texts/bilingual.h"
 
@@ -138,7 +139,7 @@ TEST_F(Link_Engine_Test, OpeningExchangeAcknowledgesAsEachWindowDoes) {
 }
 
 TEST_F(Link_Engine_Test, NoRadioReadMakesFourAttemptsAndFailsAfterAbout16Seconds) {
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   Link_Engine engine(Profile_Form_Comm_Read, rec.callbacks(clock));
   engine.set_read_region({0, 0, 200});
   ASSERT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
@@ -162,7 +163,7 @@ TEST_F(Link_Engine_Test, SecondWindowFailsAtItsPortOpenWhileTheFirstHoldsThePort
   Link_Engine second(Profile_frm_option);
   ASSERT_EQ(first.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
   EXPECT_EQ(second.press(Link_Direction::Write), Link_Engine::Start_Result::Port_Failed);
-  EXPECT_EQ(Port_Error, -1);
+  EXPECT_EQ(Link_Setup.Port_Error, -1);
   EXPECT_FALSE(second.busy());
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Communication Port Open Error ！");
@@ -208,7 +209,7 @@ TEST_F(Link_Engine_Test, StartDuringAPendingRetryCancelsIt) {
 
 TEST_F(Link_Engine_Test, RefusedPasswordEndsTheSessionWithoutRestart) {
   radio.set_passwords("123456", "654321");
-  Input_PassWord.fill(0);  // no box edited since start-up
+  Link_Setup.Input_PassWord.fill(0);  // no box edited since start-up
   Link_Engine engine(Profile_Form_Comm_Read, rec.callbacks(clock));
   engine.set_read_region({0, 0, 200});
   engine.press(Link_Direction::Read);
@@ -243,7 +244,7 @@ TEST_F(Link_Engine_Test, ShiftedPasswordReplyComparesOnlyBytesItHolds) {
   radio.clear_log();
   engine.press(Link_Direction::Read);
   run_until([&] { return rec.refused == 1; });
-  EXPECT_EQ(PassWord_Block[11], PassWord_Missing);
+  EXPECT_EQ(Link_Setup.PassWord_Block[11], PassWord_Missing);
 
   radio.password_shift = 10;  // no 'X' before index 10: dropped, the watchdog ends it
   engine.press(Link_Direction::Read);
@@ -304,7 +305,7 @@ TEST_F(Link_Engine_Test, ChannelEditorInterleavesRecordsAndNames) {
   Link_Engine engine(Profile_frm_chann, rec.callbacks(clock));
   engine.set_read_region({0, 0, 51});
   ASSERT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
-  Write_Step = 0;
+  Link_Setup.Write_Step = 0;
   run_until([&] { return rec.read_done == 1; });
 
   auto requests = radio.units_starting(0x53);
@@ -331,7 +332,7 @@ TEST_F(Link_Engine_Test, ChannelEditorInterleavesRecordsAndNames) {
   radio.clear_log();
   engine.set_write_region({0, 0, 200});
   ASSERT_EQ(engine.press(Link_Direction::Write), Link_Engine::Start_Result::Started);
-  Write_Step = 0;
+  Link_Setup.Write_Step = 0;
   run_until([&] { return rec.write_done == 1; });
   const auto frames = radio.units_starting(0x58);
   ASSERT_EQ(frames.size(), 402u);
@@ -437,7 +438,7 @@ TEST_F(Link_Engine_Test, BusyWindowRefusesStartAndClose) {
 
 TEST_F(Link_Engine_Test, ChineseTextsFollowTheLanguageFlag) {
   Language.Lang_Chinese = 1;
-  Comm_Port = 9;
+  Link_Setup.Comm_Port = 9;
   Link_Engine engine(Profile_Form_Comm_Read);
   EXPECT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Port_Failed);
   ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -462,7 +463,7 @@ struct Change_Dialog {
       Line16 data{};
       const char* fresh = "abcdef";
       for (int i = 0; i < 6; ++i) data[i] = static_cast<uint8_t>(fresh[i]);
-      for (int i = 0; i < 6; ++i) data[6 + i] = static_cast<uint8_t>(PassWord_Block[6 + i]);
+      for (int i = 0; i < 6; ++i) data[6 + i] = static_cast<uint8_t>(Link_Setup.PassWord_Block[6 + i]);
       return data;
     };
     c.password_answer = [this](int answer) { answers.push_back(answer); };

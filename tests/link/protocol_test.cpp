@@ -5,6 +5,7 @@
 
 #include "image/freq_codec.h"
 #include "image/shared_tables.h"
+#include "link/link_settings.h"
 #include "link/protocol.h"
 
 namespace {
@@ -217,47 +218,47 @@ TEST(LinkPassWord, CheckTable) {
 }
 
 TEST(LinkPassWord, BoxRuleWritesAtMost17EntriesAndNonLatinNeverMatches) {
-  Input_PassWord.fill(0);
+  Link_Setup.Input_PassWord.fill(0);
   PassWord_Box_Change("  ab  ");
-  EXPECT_EQ(Input_PassWord[0], 'a');
-  EXPECT_EQ(Input_PassWord[1], 'b');
-  for (int i = 2; i < 6; ++i) EXPECT_EQ(Input_PassWord[i], 32) << i;
+  EXPECT_EQ(Link_Setup.Input_PassWord[0], 'a');
+  EXPECT_EQ(Link_Setup.Input_PassWord[1], 'b');
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(Link_Setup.Input_PassWord[i], 32) << i;
 
   PassWord_Box_Change("");
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Input_PassWord[i], 32);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Link_Setup.Input_PassWord[i], 32);
 
   // A 40-character paste: 17 entries written, nothing past the table.
   const QString paste = QString(40, QLatin1Char('7'));
   PassWord_Box_Change(paste);
-  for (int i = 0; i < 17; ++i) EXPECT_EQ(Input_PassWord[i], '7') << i;
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(Link_Setup.Input_PassWord[i], '7') << i;
 
   // Entries 6 on keep what a longer text left; a blank inside is a code like any other.
   PassWord_Box_Change("1 2");
-  EXPECT_EQ(Input_PassWord[1], 32);
-  EXPECT_EQ(Input_PassWord[6], '7');
+  EXPECT_EQ(Link_Setup.Input_PassWord[1], 32);
+  EXPECT_EQ(Link_Setup.Input_PassWord[6], '7');
 
   PassWord_Box_Change(QString::fromUtf8("密码é"));
-  EXPECT_EQ(Input_PassWord[0], No_Byte_Code);
-  EXPECT_EQ(Input_PassWord[1], No_Byte_Code);
-  EXPECT_EQ(Input_PassWord[2], 0xE9);
+  EXPECT_EQ(Link_Setup.Input_PassWord[0], No_Byte_Code);
+  EXPECT_EQ(Link_Setup.Input_PassWord[1], No_Byte_Code);
+  EXPECT_EQ(Link_Setup.Input_PassWord[2], 0xE9);
   std::array<int, 16> block{};
   for (int b = 0; b < 256; ++b) {
     block.fill(b);
     block[2] = 0xE9;
     if (b == 0x20 || b == 0xFF) continue;  // no password set
-    EXPECT_FALSE(PassWord_Passes(block, Input_PassWord)) << b;
+    EXPECT_FALSE(PassWord_Passes(block, Link_Setup.Input_PassWord)) << b;
   }
-  Input_PassWord = {32, 32, 32, 32, 32, 32};
+  Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
 }
 
 // The box trims through UTF-8: a byte-order mark that the blanks leave in front goes too,
 // so the radio sees the same password with or without it.
 TEST(LinkPassWord, BoxDropsAByteOrderMarkLeftInFront) {
-  Input_PassWord.fill(0);
+  Link_Setup.Input_PassWord.fill(0);
   PassWord_Box_Change(QString(u' ') + QChar(0xFEFF) + "123456");
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Input_PassWord[i], '1' + i) << i;
-  EXPECT_EQ(Input_PassWord[6], 0);
-  Input_PassWord = {32, 32, 32, 32, 32, 32};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Link_Setup.Input_PassWord[i], '1' + i) << i;
+  EXPECT_EQ(Link_Setup.Input_PassWord[6], 0);
+  Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
 }
 
 TEST(LinkBlocks, DataStartAndRowEnd) {

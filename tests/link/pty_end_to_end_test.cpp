@@ -11,6 +11,7 @@
 #include "image/shared_tables.h"
 #include "link/form_setup.h"
 #include "link/link_engine.h"
+#include "link/link_settings.h"
 #include "platform/message_box.h"
 #include "platform/status_bar.h"
 #include "tests/support/radio_emulator.h"
@@ -26,7 +27,7 @@ struct Pty_Test : ::testing::Test {
   Box_Recorder boxes;
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
-    Input_PassWord = {32, 32, 32, 32, 32, 32};
+    Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
     Language.Lang_Chinese = 0;
   }
 };
@@ -44,7 +45,7 @@ TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
                                      if (entry && name != "Form_setup") entry->make = nullptr;
                                      return entry;
                                    }});
-  EXPECT_EQ(Comm_Port, 5) << "the only port that opens";
+  EXPECT_EQ(Link_Setup.Comm_Port, 5) << "the only port that opens";
   ASSERT_TRUE(pty.run_until([&] { return window.StatusBar1->text(2) == "PTY-01"; }));
   EXPECT_EQ(window.StatusBar1->text(6), "V9.99 ");
   EXPECT_EQ(window.StatusBar1->text(8), " 144-- 148");
@@ -74,7 +75,7 @@ TEST_F(Pty_Test, ProgramIdentifiesTheRadioAtStartUp) {
 
 TEST_F(Pty_Test, ReadAndWriteSessionsRunOverTheRealPort) {
   for (int a = 0; a < 0x100; ++a) pty.radio().memory[0x0E00 + a] = static_cast<uint8_t>(a ^ 0x5A);
-  Comm_Port = 5;
+  Link_Setup.Comm_Port = 5;
   int done = 0;
   Link_Callbacks callbacks;
   callbacks.read_done = [&] { ++done; };

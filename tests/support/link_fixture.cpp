@@ -1,6 +1,7 @@
 #include "tests/support/link_fixture.h"
 
 #include "image/freq_codec.h"
+#include "link/link_settings.h"
 #include "texts/bilingual.h"
 
 Link_Fixture::Link_Fixture()
@@ -13,12 +14,12 @@ Link_Fixture::Link_Fixture()
   pipe.attach("no radio", no_radio);
   previous_writer_ =
       Install_Status_Panel_Writer([this](int panel, const QString& text) { panels[panel] = text; });
-  Comm_Port = 5;
-  Port_Error = 0;
-  Input_PassWord = {32, 32, 32, 32, 32, 32};
-  PassWord_Block = {};
-  Base_Addr = {};
-  Write_Step = 0;
+  Link_Setup.Comm_Port = 5;
+  Link_Setup.Port_Error = 0;
+  Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
+  Link_Setup.PassWord_Block = {};
+  Link_Setup.Base_Addr = {};
+  Link_Setup.Write_Step = 0;
   Rx_Block = {};
   Rx_Block2 = {};
   Band_Limits_Startup(Memory);

@@ -10,6 +10,7 @@
 #include "editors/channels/frm_chann.h"
 #include "image/image_map.h"
 #include "link/link_engine.h"
+#include "link/link_settings.h"
 #include "platform/grid.h"
 #include "platform/serial_port.h"
 #include "tests/support/link_fixture.h"
@@ -297,9 +298,9 @@ TEST(ChannTransferPty, ReadsTheRadioOverAPseudoTerminal) {
   Use_Serial use(Qt_Serial_Backend(), [&](int port) { return port == 5 ? pty.slave_path() : QString(); });
   Box_Recorder boxes;
   Radio_Memory_Reset(Memory);
-  Comm_Port = 5;
-  Input_PassWord = {32, 32, 32, 32, 32, 32};
-  Write_Step = 0;
+  Link_Setup.Comm_Port = 5;
+  Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
+  Link_Setup.Write_Step = 0;
   Radio_Emulator& radio = pty.radio();
   for (int a = 0; a < 0x0C80; ++a) radio.memory[a] = uint8_t(a % 16 == 0 ? 0x00 : a % 256);
   for (int a = 0x1000; a < 0x1C80; ++a) radio.memory[a] = uint8_t(0x30 + a % 10);

@@ -15,6 +15,7 @@
 #include "editors/channels/fm_editor.h"
 #include "image/fm_region.h"
 #include "image/image_map.h"
+#include "link/link_settings.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/screen_size.h"
@@ -373,7 +374,7 @@ TEST_F(FmEditor, WhileASessionRunsOnlyDefaultAndEditsAreAccepted) {
 }
 
 TEST_F(FmEditor, PortAndPasswordFailuresStopWithTheirBoxes) {
-  Comm_Port = 7;  // no device
+  Link_Setup.Comm_Port = 7;  // no device
   Press(form->Command_read);
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, U("Communication port is error, please setting right communication port . ！"));
@@ -382,7 +383,7 @@ TEST_F(FmEditor, PortAndPasswordFailuresStopWithTheirBoxes) {
   EXPECT_EQ(Label(), "");
   EXPECT_FALSE(form->Busy());
 
-  Comm_Port = 5;
+  Link_Setup.Comm_Port = 5;
   Fill_Radio_Presets();
   radio.set_passwords("123456", "654321");
   boxes.clear();

@@ -16,6 +16,7 @@
 #include "editors/channels/frm_chann.h"
 #include "image/channel_region.h"
 #include "image/image_map.h"
+#include "link/link_settings.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
@@ -108,15 +109,15 @@ TEST_F(FrmChann, ClearEmptiesEveryChannelWithoutAsking) {
 }
 
 TEST_F(FrmChann, OnlyATypedPasswordFillsTheSharedTable) {
-  Input_PassWord.fill(0);
+  Link_Setup.Input_PassWord.fill(0);
   frm_chann form;
   EXPECT_EQ(form.Text_PassWord->text(), "580417");
   EXPECT_EQ(form.Text_PassWord->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(Input_PassWord[0], 0);
+  EXPECT_EQ(Link_Setup.Input_PassWord[0], 0);
   form.Text_PassWord->clear();
   QTest::keyClicks(form.Text_PassWord, " 12ab ");
   const std::array<int, 8> expected{'1', '2', 'a', 'b', 32, 32, 0, 0};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(Input_PassWord[i], expected[i]) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Link_Setup.Input_PassWord[i], expected[i]) << i;
 }
 
 // No port behind any number: the main window's start-up finds no radio, on a clock of its own.
@@ -167,7 +168,7 @@ TEST_F(FrmChann, ReopenedItShowsTheImageAndThePresetPassword) {
   EXPECT_EQ(form->Text_PassWord->text(), "580417");
   EXPECT_EQ(form->Text_PassWord->displayText(), "******") << "each character shows as '*'";
   EXPECT_EQ(form->MSF_Chann->cell_text(31, Col_Band), "VHF/UHF ");
-  EXPECT_EQ(Input_PassWord[0], '9');  // the table keeps the last edit
+  EXPECT_EQ(Link_Setup.Input_PassWord[0], '9');  // the table keeps the last edit
 }
 
 // The view's wait after a press, before it scrolls the pressed cell into view, made short.

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/window_catalogue.h"
 #include "image/option_region.h"
+#include "link/link_settings.h"
 #include "platform/clock.h"
 #include "platform/mdi_windows.h"
 #include "platform/serial_pipe.h"
@@ -51,7 +52,7 @@ TEST_F(FrmOption, LoadShowsTheDefaultsAndStoresWhatItShows) {
   EXPECT_FALSE(form.Text_Pon_Msg[7]->isEnabled());
   EXPECT_EQ(form.Text_PassWord->text(), "580417");
   EXPECT_EQ(form.Text_PassWord->displayText(), "******") << "each character shows as '*'";
-  EXPECT_EQ(Input_PassWord[0], 0);  // the preset is not a typed password
+  EXPECT_EQ(Link_Setup.Input_PassWord[0], 0);  // the preset is not a typed password
   // The show stored the slot back in the form it shows.
   EXPECT_EQ(Image_Row_Bytes(249), (std::array<int, 16>{0x57, 0x45, 0x4C, 0x43, 0x4F, 0x4D, 0x45, 0x20, 32, 32, 32,
                                                        32, 32, 32, 32, 32}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "link/link_settings.h"
 #include "tests/editors/options/option_fixture.h"
 
 namespace {
@@ -145,11 +146,11 @@ TEST_F(OptionTexts, LeavingAPowerOnBoxCentresEverySlot) {
 }
 
 TEST_F(OptionTexts, ThePasswordBoxFillsTheSharedTable) {
-  Input_PassWord = {};
+  Link_Setup.Input_PassWord = {};
   QTest::keyClick(form->Text_PassWord, Qt::Key_End);
   QTest::keyClick(form->Text_PassWord, Qt::Key_Backspace);
-  EXPECT_EQ((std::array<int, 6>{Input_PassWord[0], Input_PassWord[1], Input_PassWord[2], Input_PassWord[3],
-                                 Input_PassWord[4], Input_PassWord[5]}),
+  EXPECT_EQ((std::array<int, 6>{Link_Setup.Input_PassWord[0], Link_Setup.Input_PassWord[1], Link_Setup.Input_PassWord[2], Link_Setup.Input_PassWord[3],
+                                 Link_Setup.Input_PassWord[4], Link_Setup.Input_PassWord[5]}),
             (std::array<int, 6>{'5', '8', '0', '4', '1', ' '}));
 }
 

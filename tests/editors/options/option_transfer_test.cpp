@@ -8,6 +8,7 @@
 
 #include "image/option_region.h"
 #include "link/link_engine.h"
+#include "link/link_settings.h"
 #include "tests/editors/options/option_fixture.h"
 #include "tests/support/link_fixture.h"
 
@@ -78,7 +79,7 @@ TEST_F(OptionTransfer, ReadReplacesTheRegionAndShowsIt) {
   EXPECT_EQ(form->ProgressBar1->value(), 100);
   EXPECT_FALSE(form->Busy_Read());
   EXPECT_FALSE(radio.host_attached());  // the port is closed
-  EXPECT_EQ(Base_Addr, (std::array<int, 2>{0x0E, 0x00}));
+  EXPECT_EQ(Link_Setup.Base_Addr, (std::array<int, 2>{0x0E, 0x00}));
   EXPECT_EQ(Memory.Band_A_Low, 137);
   EXPECT_EQ(Memory.Band_D_High, 399);
   EXPECT_EQ(panels[2], "RM5120");
@@ -146,7 +147,7 @@ TEST_F(OptionTransfer, APasswordMismatchStopsAtOnceAndTheSecondPasswordPasses) {
 }
 
 TEST_F(OptionTransfer, NoRadioFourAttemptsThenTheFailureReport) {
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   const int64_t start = clock.now_ms();
   Press(form->Command_read);
   Run_To_Box();
@@ -207,11 +208,11 @@ TEST_F(OptionTransfer, AReplyWithItsHeadPastByteThreeFailsTheRead) {
 }
 
 TEST_F(OptionTransfer, APortThatWillNotOpen) {
-  Comm_Port = 7;
+  Link_Setup.Comm_Port = 7;
   Press(form->Command_Write);
   EXPECT_EQ(Box_Texts(boxes), QStringList{"Communication Port Open Error ！"});
   EXPECT_EQ(boxes.boxes()[0].title, "Operate Prompt");
-  EXPECT_EQ(Port_Error, -1);
+  EXPECT_EQ(Link_Setup.Port_Error, -1);
   EXPECT_FALSE(form->ProgressBar1->isVisible());
   EXPECT_EQ(Label(), "");
   EXPECT_TRUE(Idle());

@@ -11,6 +11,7 @@
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/tone2_decode.h"
 #include "image/signal_regions.h"
+#include "link/link_settings.h"
 #include "tests/editors/signalling/sig_fixture.h"
 
 namespace {
@@ -33,8 +34,8 @@ class Two_Tone : public Sig_Fixture {
 };
 
 TEST_F(Two_Tone, OpensOnTheEncodePageShowingTheImage) {
-  Radio_Image[735][2] = 255;  // gap index past the list
-  Radio_Image[767][0] = 255;
+  Memory.Radio_Image[735][2] = 255;  // gap index past the list
+  Memory.Radio_Image[767][0] = 255;
   Open();
   EXPECT_EQ(form->windowTitle(), "2 TONE");
   EXPECT_EQ(form->TabStrip1->count(), 2);
@@ -48,9 +49,9 @@ TEST_F(Two_Tone, OpensOnTheEncodePageShowingTheImage) {
   EXPECT_EQ(enc.cell_text(4, 1), "");
   EXPECT_EQ(form->Combo_enc_ys1->text(), "600");
   EXPECT_EQ(form->Combo_enc_ys3->text(), "1000");
-  EXPECT_EQ(Radio_Image[735][2], 100) << "a clamped index is stored back";
+  EXPECT_EQ(Memory.Radio_Image[735][2], 100) << "a clamped index is stored back";
   EXPECT_EQ(form->Combo_Dec_Res_Time->text(), "20000");
-  EXPECT_EQ(Radio_Image[767][0], 199);
+  EXPECT_EQ(Memory.Radio_Image[767][0], 199);
   const Grid& dec = *form->MSF_Decode;
   EXPECT_EQ(dec.cell_text(1, 1), "A-B");
   EXPECT_EQ(dec.cell_text(1, 2), "1.Alert");
@@ -64,7 +65,7 @@ TEST_F(Two_Tone, OpensOnTheEncodePageShowingTheImage) {
 }
 
 TEST_F(Two_Tone, ChineseTexts) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Lang_Text_Load();
   Open();
   EXPECT_EQ(form->windowTitle(), QString::fromUtf8("2 TONE 编解码参数编辑"));
@@ -83,10 +84,10 @@ TEST_F(Two_Tone, ChineseTexts) {
 }
 
 TEST_F(Two_Tone, DisplayRules) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Lang_Text_Load();
   EXPECT_EQ(Resp_Name(3), QString::fromUtf8("3.提醒并回"));
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   Lang_Text_Load();
   struct {
     QString shown, expected;
@@ -129,15 +130,15 @@ TEST_F(Two_Tone, EncodeCommitStoresWholeHertzOrRefuses) {
     EXPECT_EQ(form->MSF_Encode->cell_text(5, 2), c.low ? Tone2_Encode_Text(c.low, c.high) : QString());
   }
   // Leaving a cell whose editor was not opened stores nothing.
-  Radio_Image[725][0] = 7;
+  Memory.Radio_Image[725][0] = 7;
   Click_Cell(form->MSF_Encode, 6, 1);
   form->Text_Encode->hide();
   QTest::keyClick(form->MSF_Encode->focusProxy(), Qt::Key_Down);
   EXPECT_EQ(form->MSF_Encode->row(), 7);
-  EXPECT_EQ(Radio_Image[725][0], 0) << "the click's editor was pending, so its commit ran";
-  Radio_Image[726][0] = 9;
+  EXPECT_EQ(Memory.Radio_Image[725][0], 0) << "the click's editor was pending, so its commit ran";
+  Memory.Radio_Image[726][0] = 9;
   QTest::keyClick(form->MSF_Encode->focusProxy(), Qt::Key_Down);
-  EXPECT_EQ(Radio_Image[726][0], 9);
+  EXPECT_EQ(Memory.Radio_Image[726][0], 9);
 }
 
 TEST_F(Two_Tone, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentEntry) {
@@ -160,7 +161,7 @@ TEST_F(Two_Tone, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentEntry) {
     Focus(form->Text_B);
     form->Text_B->setText(c.typed);
     Focus(form->Text_C);
-    EXPECT_EQ((std::vector<int>{Radio_Image[752][2], Radio_Image[752][3], Radio_Image[752][10], Radio_Image[752][11]}),
+    EXPECT_EQ((std::vector<int>{Memory.Radio_Image[752][2], Memory.Radio_Image[752][3], Memory.Radio_Image[752][10], Memory.Radio_Image[752][11]}),
               c.bytes)
         << c.typed;
     EXPECT_EQ(shown().size(), c.refused ? 1u : 0u) << c.typed;
@@ -176,8 +177,8 @@ TEST_F(Two_Tone, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentEntry) {
 }
 
 TEST_F(Two_Tone, AStoredToneOutOfRangeIsRejectedWhenItsBoxIsLeft) {
-  Radio_Image[753][0] = 100;  // entry 2, tone A: 100 Hz
-  Radio_Image[753][1] = 0;
+  Memory.Radio_Image[753][0] = 100;  // entry 2, tone A: 100 Hz
+  Memory.Radio_Image[753][1] = 0;
   Open();
   form->TabStrip1->setCurrentIndex(1);
   Click_Cell(form->MSF_Decode, 2, 0);
@@ -197,18 +198,18 @@ TEST_F(Two_Tone, DecoderClicksStoreAtOnceAndPicksStore) {
   form->TabStrip1->setCurrentIndex(1);
   Grid* grid = form->MSF_Decode;
   Click_Cell(grid, 3, 2);  // response of decoder 1, entry 3
-  EXPECT_EQ(Radio_Image[738][1], 2);
+  EXPECT_EQ(Memory.Radio_Image[738][1], 2);
   EXPECT_TRUE(form->Combo_Decode->isVisible());
   Click_Cell(grid, 3, 6);  // alert of decoder 2
   EXPECT_EQ(grid->cell_text(3, 2), "2.Transpond");
-  EXPECT_EQ(Radio_Image[738][5], 1);
+  EXPECT_EQ(Memory.Radio_Image[738][5], 1);
   form->Combo_Decode->set_list_index(15);
-  EXPECT_EQ(Radio_Image[738][5], 16);
+  EXPECT_EQ(Memory.Radio_Image[738][5], 16);
   Click_Cell(grid, 3, 10);  // pair of decoder 4
-  EXPECT_EQ(Radio_Image[738][9], 0);
+  EXPECT_EQ(Memory.Radio_Image[738][9], 0);
   EXPECT_EQ(grid->cell_text(3, 6), "16");
   form->Combo_Decode->set_list_index(11);
-  EXPECT_EQ(Radio_Image[738][9], 11);
+  EXPECT_EQ(Memory.Radio_Image[738][9], 11);
   EXPECT_EQ(form->Frame_Dec_xx->title(), "3 Decode 2 Tone Frequency");
   form->Show_2tone();
   EXPECT_EQ(grid->cell_text(3, 6), "16");
@@ -225,34 +226,34 @@ TEST_F(Two_Tone, DecoderClicksStoreAtOnceAndPicksStore) {
 TEST_F(Two_Tone, ListsStoreTheirPick) {
   Open();
   form->Combo_enc_ys2->set_list_index(100);
-  EXPECT_EQ(Radio_Image[735][1], 100);
+  EXPECT_EQ(Memory.Radio_Image[735][1], 100);
   form->Combo_Dec_Res_Time->set_list_index(0);
-  EXPECT_EQ(Radio_Image[767][0], 0);
+  EXPECT_EQ(Memory.Radio_Image[767][0], 0);
 }
 
 TEST_F(Two_Tone, DefaultRebuildsTheRegionAndClearsTheTransferDisplay) {
   Open();
   form->Label_tr_count->setText("x");
   form->ProgressBar1->show();
-  Radio_Image[740][14] = 3;
+  Memory.Radio_Image[740][14] = 3;
   QTest::mouseClick(form->Command_def, Qt::LeftButton);
-  EXPECT_EQ(Radio_Image[740][14], 255);
+  EXPECT_EQ(Memory.Radio_Image[740][14], 255);
   EXPECT_EQ(form->Label_tr_count->text(), "");
   EXPECT_FALSE(form->ProgressBar1->isVisible());
   EXPECT_EQ(form->MSF_Encode->cell_text(1, 1), "1981.0");
 }
 
 TEST_F(Two_Tone, WhileBusyTheButtonsRefuse) {
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   Open();
   QTest::mouseClick(form->Command_read, Qt::LeftButton);
   ASSERT_TRUE(form->Busy());
-  Radio_Image[740][0] = 5;
+  Memory.Radio_Image[740][0] = 5;
   for (QPushButton* b : {form->Command_def, form->Command_open, form->Command_save, form->Command_close})
     QTest::mouseClick(b, Qt::LeftButton);
   ASSERT_EQ(shown().size(), 4u);
   for (const Shown_Box& box : shown()) EXPECT_EQ(box.text, "Read-write operating with transceiver .");
-  EXPECT_EQ(Radio_Image[740][0], 5);
+  EXPECT_EQ(Memory.Radio_Image[740][0], 5);
   EXPECT_TRUE(form->isVisible());
   boxes.clear();
   form->close();
@@ -275,7 +276,7 @@ TEST_F(Two_Tone, ReadAndWriteMoveTheWholeRegion) {
   EXPECT_EQ(reads[12][2], 0xC0);
   EXPECT_EQ(form->MSF_Encode->cell_text(1, 1), "1000.0");
   EXPECT_EQ(form->Combo_Dec_Res_Time->text(), "1000");
-  EXPECT_EQ(Radio_Image[735][0], 100) << "the refresh stores the clamped timing";
+  EXPECT_EQ(Memory.Radio_Image[735][0], 100) << "the refresh stores the clamped timing";
   EXPECT_EQ(form->Label_tr_count->text(), "Read Signal parameters in gear. ");
   EXPECT_EQ(form->ProgressBar1->value(), 100);
 
@@ -288,7 +289,7 @@ TEST_F(Two_Tone, ReadAndWriteMoveTheWholeRegion) {
   });
   ASSERT_EQ(radio.units_starting(0x58).size(), 48u);
   for (int r = 720; r <= 767; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Image[r][c]) << r << ":" << c;
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Memory.Radio_Image[r][c]) << r << ":" << c;
   EXPECT_EQ(labels[1], "Writing  0  Data Block");
   EXPECT_EQ(labels[labels.size() - 2], "Writing  46  Data Block");
   EXPECT_EQ(form->ProgressBar1->value(), 97);

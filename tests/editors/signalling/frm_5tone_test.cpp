@@ -22,6 +22,7 @@
 #include "image/signal_regions.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
+#include "link/link_settings.h"
 #include "platform/file_bytes.h"
 #include "tests/editors/signalling/sig_fixture.h"
 #include "tests/support/accessibility_client.h"
@@ -89,14 +90,14 @@ TEST_F(Five_Tone, StandardsGridPicksAndTheChooser) {
   ASSERT_TRUE(form->Combo_edit->isVisible());
   EXPECT_EQ(form->Combo_edit->text(), "70");
   EXPECT_EQ(form->Combo_edit->list_count(), 19);
-  EXPECT_EQ(Radio_Image[579][0], 5) << "opening stores nothing";
+  EXPECT_EQ(Memory.Radio_Image[579][0], 5) << "opening stores nothing";
   form->Combo_edit->set_list_index(2);
-  EXPECT_EQ(Radio_Image[579][0], 2);
+  EXPECT_EQ(Memory.Radio_Image[579][0], 2);
   Click_Cell(form->MSF_Chann, 4, 3);
   EXPECT_EQ(form->MSF_Chann->cell_text(4, 1), "40");
   EXPECT_EQ(form->Combo_edit->list_count(), 16);
   form->Combo_edit->set_list_index(15);
-  EXPECT_EQ(Radio_Image[579][2], 15);
+  EXPECT_EQ(Memory.Radio_Image[579][2], 15);
 }
 
 TEST_F(Five_Tone, TypedFramesStoreKeyByKey) {
@@ -162,7 +163,7 @@ TEST_F(Five_Tone, ClearingFrameOneBlanksTheRowOnScreenOnly) {
 
 TEST_F(Five_Tone, OpeningAFrameMovesItsDigitsToTheFront) {
   const int frame[] = {255, 255, 3, 4, 5};
-  for (int i = 0; i < 5; ++i) Radio_Image[594][i] = frame[i];
+  for (int i = 0; i < 5; ++i) Memory.Radio_Image[594][i] = frame[i];
   Open();
   Encode_Page();
   EXPECT_EQ(form->MSF_Encode->cell_text(3, 1), "  345");
@@ -171,15 +172,15 @@ TEST_F(Five_Tone, OpeningAFrameMovesItsDigitsToTheFront) {
 }
 
 TEST_F(Five_Tone, AnEntrysStandardCell) {
-  Radio_Image[595][0] = 1;  // entry 4: frame 1 holds a digit, no standard
+  Memory.Radio_Image[595][0] = 1;  // entry 4: frame 1 holds a digit, no standard
   Open();
   Encode_Page();
   Click_Cell(form->MSF_Encode, 4, 4);
   ASSERT_TRUE(form->Combo_Encode->isVisible());
   EXPECT_EQ(form->Combo_Encode->list_index(), -1);
-  EXPECT_EQ(Radio_Image[595][15], 255);
+  EXPECT_EQ(Memory.Radio_Image[595][15], 255);
   form->Combo_Encode->set_list_index(3);
-  EXPECT_EQ(Radio_Image[595][15], 3);
+  EXPECT_EQ(Memory.Radio_Image[595][15], 3);
   Click_Cell(form->MSF_Encode, 1, 4);
   EXPECT_EQ(form->MSF_Encode->cell_text(4, 4), "ZVEI1");
   EXPECT_EQ(form->Combo_Encode->list_index(), 0) << "entry 1's own standard";
@@ -187,50 +188,50 @@ TEST_F(Five_Tone, AnEntrysStandardCell) {
 
 TEST_F(Five_Tone, SettingsOfRow607) {
   Open();
-  Radio_Image[607][9] = 1;
+  Memory.Radio_Image[607][9] = 1;
   form->Show_5tone();
   form->Check_Decode_HJ[1]->setChecked(true);
-  EXPECT_EQ(Radio_Image[607][9], 3);
+  EXPECT_EQ(Memory.Radio_Image[607][9], 3);
   form->Check_Decode_HJ[0]->setChecked(false);
-  EXPECT_EQ(Radio_Image[607][9], 2);
-  Radio_Image[607][10] = 255;
+  EXPECT_EQ(Memory.Radio_Image[607][9], 2);
+  Memory.Radio_Image[607][10] = 255;
   form->Show_5tone();
-  EXPECT_EQ(Radio_Image[607][10], 255) << "bits 3..7 kept";
+  EXPECT_EQ(Memory.Radio_Image[607][10], 255) << "bits 3..7 kept";
   form->Check_Decode_Disp[0]->setChecked(false);
-  EXPECT_EQ(Radio_Image[607][10], 254);
+  EXPECT_EQ(Memory.Radio_Image[607][10], 254);
 
   form->Combo_Dec_Res_Time->set_list_index(0);
-  EXPECT_EQ(Radio_Image[607][11], 0);
+  EXPECT_EQ(Memory.Radio_Image[607][11], 0);
   form->Combo_Dec_Res_Time->set_list_index(199);
-  EXPECT_EQ(Radio_Image[607][11], 199);
+  EXPECT_EQ(Memory.Radio_Image[607][11], 199);
   form->Combo_enc_ys2->set_list_index(100);
-  EXPECT_EQ(Radio_Image[607][1], 100);
+  EXPECT_EQ(Memory.Radio_Image[607][1], 100);
   form->Combo_Decode_Std->set_list_index(14);
-  EXPECT_EQ(Radio_Image[607][8], 14);
+  EXPECT_EQ(Memory.Radio_Image[607][8], 14);
 
   // Bytes past a list show nothing and stay as they are.
-  Radio_Image[607][0] = 255;
-  Radio_Image[607][8] = 20;
+  Memory.Radio_Image[607][0] = 255;
+  Memory.Radio_Image[607][8] = 20;
   form->Show_5tone();
   EXPECT_EQ(form->Combo_enc_ys1->text(), "");
   EXPECT_EQ(form->Combo_Decode_Std->text(), "");
-  EXPECT_EQ(Radio_Image[607][0], 255);
-  EXPECT_EQ(Radio_Image[607][8], 20);
+  EXPECT_EQ(Memory.Radio_Image[607][0], 255);
+  EXPECT_EQ(Memory.Radio_Image[607][8], 20);
 }
 
 TEST_F(Five_Tone, DefaultRebuildsWhatItOwnsOnly) {
   Open();
   for (int r = 512; r <= 607; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = 77;
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = 77;
   form->Label_tr_count->setText("x");
   QTest::mouseClick(form->Command_def, Qt::LeftButton);
-  EXPECT_EQ(Radio_Image[512][0], 0xBD);
-  EXPECT_EQ(Radio_Image[527][0], 77);
-  EXPECT_EQ(Radio_Image[576][0], 8);
-  EXPECT_EQ(Radio_Image[576][3], 77);
-  EXPECT_EQ(Radio_Image[591][0], 77);
-  EXPECT_EQ(Radio_Image[593][0], 255);
-  EXPECT_EQ(Radio_Image[607][12], 255);
+  EXPECT_EQ(Memory.Radio_Image[512][0], 0xBD);
+  EXPECT_EQ(Memory.Radio_Image[527][0], 77);
+  EXPECT_EQ(Memory.Radio_Image[576][0], 8);
+  EXPECT_EQ(Memory.Radio_Image[576][3], 77);
+  EXPECT_EQ(Memory.Radio_Image[591][0], 77);
+  EXPECT_EQ(Memory.Radio_Image[593][0], 255);
+  EXPECT_EQ(Memory.Radio_Image[607][12], 255);
   EXPECT_EQ(form->Label_tr_count->text(), "");
   EXPECT_EQ(form->MSF_Chann->cell_text(1, 1), "100");
 }
@@ -238,7 +239,7 @@ TEST_F(Five_Tone, DefaultRebuildsWhatItOwnsOnly) {
 TEST_F(Five_Tone, ReadFetchesTheSettingsAndWriteSendsTheTonePlanesToo) {
   for (int a = 0x2000; a < 0x2600; ++a) radio.memory[a] = 0x11;
   Open();
-  Radio_Image[575][0] = 99;
+  Memory.Radio_Image[575][0] = 99;
   QTest::mouseClick(form->Command_read, Qt::LeftButton);
   run_until([&] { return !form->Busy(); });
   const auto reads = radio.units_starting(0x53);
@@ -246,9 +247,9 @@ TEST_F(Five_Tone, ReadFetchesTheSettingsAndWriteSendsTheTonePlanesToo) {
   EXPECT_EQ(reads[1][1], 0x24);
   EXPECT_EQ(reads[8][1], 0x25);
   EXPECT_EQ(reads[8][2], 0xC0);
-  EXPECT_EQ(Radio_Image[576][0], 0x11);
-  EXPECT_EQ(Radio_Image[607][15], 0x11);
-  EXPECT_EQ(Radio_Image[512][0], 0xBD) << "the tone planes are not read";
+  EXPECT_EQ(Memory.Radio_Image[576][0], 0x11);
+  EXPECT_EQ(Memory.Radio_Image[607][15], 0x11);
+  EXPECT_EQ(Memory.Radio_Image[512][0], 0xBD) << "the tone planes are not read";
   EXPECT_EQ(form->MSF_Chann->cell_text(1, 1), "190");
   EXPECT_TRUE(form->ProgressBar1->isVisible());
   EXPECT_EQ(form->ProgressBar1->value(), 100);
@@ -264,13 +265,13 @@ TEST_F(Five_Tone, ReadFetchesTheSettingsAndWriteSendsTheTonePlanesToo) {
   ASSERT_EQ(frames.size(), 96u);
   EXPECT_EQ(frames[0][1], 0x20);
   for (int r = 512; r <= 607; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Image[r][c] & 0xFF) << r << ":" << c;
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Memory.Radio_Image[r][c] & 0xFF) << r << ":" << c;
   EXPECT_EQ(labels[labels.size() - 2], "Writing  94  Data Block");
   EXPECT_EQ(form->ProgressBar1->value(), 98);
 }
 
 TEST_F(Five_Tone, WhileBusyTheButtonsRefuse) {
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   Open();
   QTest::mouseClick(form->Command_write, Qt::LeftButton);
   ASSERT_TRUE(form->Busy());
@@ -325,16 +326,16 @@ TEST_F(Five_Tone_File, SavedFileLoadsBackToTheSameImage) {
   ASSERT_TRUE(saved);
   EXPECT_EQ((*saved)[64][0], 10);
 
-  const Image_Table before = Radio_Image;
+  const Image_Table before = Memory.Radio_Image;
   for (int r = 576; r <= 607; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = 0;
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = 0;
   form->ProgressBar1->show();
   boxes.clear();
   Request(path, true, false);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].text, "Succeed fold the Signal parameters from file.");
   for (int r = 0; r < Image_Rows; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(Radio_Image[r][c], before[r][c]) << r << ":" << c;
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(Memory.Radio_Image[r][c], before[r][c]) << r << ":" << c;
   EXPECT_EQ(form->MSF_Chann->cell_text(1, 1), "100");
   EXPECT_FALSE(form->ProgressBar1->isVisible());
 
@@ -382,12 +383,12 @@ TEST_F(Five_Tone_File, BadFilesChangeNothing) {
   };
   for (const auto& c : cases) {
     if (c.exists) Write(Path(c.file), c.text);
-    const Image_Table before = Radio_Image;
+    const Image_Table before = Memory.Radio_Image;
     boxes.clear();
     Request(Path(c.file), true, false);
     ASSERT_EQ(shown().size(), 1u) << c.name;
     EXPECT_EQ(shown()[0].text, "The file is not a signal parameter file. Nothing was changed.") << c.name;
-    EXPECT_TRUE(Radio_Image == before) << c.name;
+    EXPECT_TRUE(Memory.Radio_Image == before) << c.name;
   }
   // Saving over a file that is no signal file leaves it as it was.
   const std::string other = Path("notes.sig");
@@ -420,7 +421,7 @@ TEST_F(Five_Tone_File, BadFilesChangeNothing) {
 // A .dat load or a whole-radio read changes the region without refreshing the window; the
 // file still holds the image, so loading it gives the image back.
 TEST_F(Five_Tone_File, ASaveAfterTheImageChangedUnderTheWindowWritesTheImage) {
-  auto loaded = std::make_unique<Image_Table>(Radio_Image);
+  auto loaded = std::make_unique<Image_Table>(Memory.Radio_Image);
   for (int r = 576; r <= 607; ++r)
     for (int c = 0; c < 16; ++c) (*loaded)[r][c] = static_cast<Cell>((r * 5 + c * 3) % 16);
   (*loaded)[576][0] = 3;   // 50 ms
@@ -434,13 +435,13 @@ TEST_F(Five_Tone_File, ASaveAfterTheImageChangedUnderTheWindowWritesTheImage) {
   const std::string path = Path("after_load.sig");
   Request(path, false, true);
   for (int r = 576; r <= 607; ++r)
-    for (int c = 0; c < 16; ++c) Radio_Image[r][c] = 255;
+    for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = 255;
   boxes.clear();
   Request(path, true, false);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].text, "Succeed fold the Signal parameters from file.");
   for (int r = 576; r <= 607; ++r)
-    for (int c = 0; c < 16; ++c) EXPECT_EQ(Radio_Image[r][c], (*loaded)[r][c]) << r << ":" << c;
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(Memory.Radio_Image[r][c], (*loaded)[r][c]) << r << ":" << c;
   EXPECT_EQ(form->MSF_Chann->cell_text(1, 1), "50");
 }
 
@@ -454,8 +455,8 @@ TEST_F(Five_Tone_File, AFileOfTheOlderLayoutLoadsAndKeepsTheSettingsRow) {
     file[95] = line_95;
     const std::string path = Path("older.sig");
     Write(path, Sig_File_Text(file));
-    Image_Program_Start();
-    Radio_Image[607][0] = 33;
+    Radio_Memory_Reset(Memory);
+    Memory.Radio_Image[607][0] = 33;
     const auto settings = Image_Bytes(607, 0, 16);
     boxes.clear();
     Request(path, true, false);
@@ -471,9 +472,9 @@ TEST_F(Five_Tone_File, AFileOfTheOlderLayoutLoadsAndKeepsTheSettingsRow) {
 TEST_F(Five_Tone_File, BothRequestsInOneTickLoadFirstAndWaitForATransfer) {
   const std::string path = Path("d.sig");
   Request(path, false, true);
-  Radio_Image[600][0] = 5;  // entry 9, not in the file
+  Memory.Radio_Image[600][0] = 5;  // entry 9, not in the file
   boxes.clear();
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   QTest::mouseClick(form->Command_read, Qt::LeftButton);
   ASSERT_TRUE(form->Busy());
   File_Path = path;
@@ -487,7 +488,7 @@ TEST_F(Five_Tone_File, BothRequestsInOneTickLoadFirstAndWaitForATransfer) {
   ASSERT_EQ(shown().size(), 2u);
   EXPECT_EQ(shown()[0].text, "Succeed fold the Signal parameters from file.");
   EXPECT_EQ(shown()[1].text, "Complete storing Signal parameters.");
-  EXPECT_EQ(Radio_Image[600][0], 255);
+  EXPECT_EQ(Memory.Radio_Image[600][0], 255);
 }
 
 // ---- The decode page, which no tab shows ----
@@ -638,7 +639,7 @@ TEST_F(Five_Tone_Decode, ActionsFollowTheBoxesOfTheCurrentEntry) {
 namespace {
 
 TEST_F(Five_Tone, ChineseTextsOfTheToneEditors) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Lang_Text_Load();
   frm_5tone five;
   EXPECT_EQ(five.windowTitle(), QString::fromUtf8("5音信令编解码参数编辑"));

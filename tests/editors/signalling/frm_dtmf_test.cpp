@@ -11,6 +11,7 @@
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_transfer.h"
 #include "image/signal_regions.h"
+#include "link/link_settings.h"
 #include "tests/editors/signalling/sig_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(Dtmf, OpensShowingTheDefaults) {
 }
 
 TEST_F(Dtmf, ChineseCaptions) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   frm_dtmf form;
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("DTMF 编解码参数编辑"));
   EXPECT_EQ(form.Command_write->text(), QString::fromUtf8("写  入"));
@@ -85,7 +86,7 @@ TEST_F(Dtmf, TypedCodesStoreKeyByKeyAndShowBackInCapitals) {
   QTest::keyClick(box, Qt::Key_Left);
   QTest::keyClick(box, Qt::Key_Delete);
   EXPECT_EQ(box->text(), "0123456789ABCD*");
-  EXPECT_EQ(Radio_Image[656][15], 255);
+  EXPECT_EQ(Memory.Radio_Image[656][15], 255);
 }
 
 TEST_F(Dtmf, BlankOrPastedTextsKeepTheRowWhole) {
@@ -111,10 +112,10 @@ TEST_F(Dtmf, BlankOrPastedTextsKeepTheRowWhole) {
 
 TEST_F(Dtmf, RefreshPacksARowWhoseShownTextChanged) {
   frm_dtmf form;
-  for (int c = 0; c < 16; ++c) Radio_Image[657][c] = 255;
-  Radio_Image[657][0] = 1;
-  Radio_Image[657][2] = 2;
-  Radio_Image[657][5] = 200;  // no character: shows nothing
+  for (int c = 0; c < 16; ++c) Memory.Radio_Image[657][c] = 255;
+  Memory.Radio_Image[657][0] = 1;
+  Memory.Radio_Image[657][2] = 2;
+  Memory.Radio_Image[657][5] = 200;  // no character: shows nothing
   form.Show_dtmf();
   EXPECT_EQ(form.Text_tx_Encode[1]->text(), "12");
   EXPECT_EQ(Image_Bytes(657, 0, 16), Row_Of({1, 2}));
@@ -123,62 +124,62 @@ TEST_F(Dtmf, RefreshPacksARowWhoseShownTextChanged) {
 TEST_F(Dtmf, CheckBoxesSetTheirOwnBitsOnly) {
   frm_dtmf form;
   form.Check_Ctrl_En->setChecked(false);
-  EXPECT_EQ(Radio_Image[687][0], 0);
+  EXPECT_EQ(Memory.Radio_Image[687][0], 0);
   EXPECT_FALSE(form.Text_MID->isEnabled());
   EXPECT_FALSE(form.Text_SID->isEnabled());
   for (int k = 0; k < 5; ++k) EXPECT_FALSE(form.Check_M[k]->isEnabled() || form.Check_S[k]->isEnabled()) << k;
   EXPECT_EQ(Image_Bytes(687, 1, 2), (std::vector<int>{31, 3}));
 
-  Radio_Image[687][1] = 0;
+  Memory.Radio_Image[687][1] = 0;
   form.Show_dtmf();
   form.Check_M[3]->setChecked(true);
-  EXPECT_EQ(Radio_Image[687][1], 8);
+  EXPECT_EQ(Memory.Radio_Image[687][1], 8);
 
-  Radio_Image[687][0] = 5;
-  Radio_Image[687][1] = 255;
-  Radio_Image[687][3] = 0xF0;
+  Memory.Radio_Image[687][0] = 5;
+  Memory.Radio_Image[687][1] = 255;
+  Memory.Radio_Image[687][3] = 0xF0;
   form.Show_dtmf();
   EXPECT_TRUE(form.Check_Ctrl_En->isChecked());
-  EXPECT_EQ(Radio_Image[687][0], 1) << "the refresh changed the box";
-  EXPECT_EQ(Radio_Image[687][1], 255) << "cleared and ticked again from the byte read first";
+  EXPECT_EQ(Memory.Radio_Image[687][0], 1) << "the refresh changed the box";
+  EXPECT_EQ(Memory.Radio_Image[687][1], 255) << "cleared and ticked again from the byte read first";
   form.Check_M[0]->setChecked(false);
-  EXPECT_EQ(Radio_Image[687][1], 254);
+  EXPECT_EQ(Memory.Radio_Image[687][1], 254);
   form.Check_TX->setChecked(true);
-  EXPECT_EQ(Radio_Image[687][3], 0xF2);
+  EXPECT_EQ(Memory.Radio_Image[687][3], 0xF2);
   form.Check_RX->setChecked(true);
   form.Check_TX->setChecked(false);
-  EXPECT_EQ(Radio_Image[687][3], 0xF1);
+  EXPECT_EQ(Memory.Radio_Image[687][3], 0xF1);
 
-  Radio_Image[687][0] = 5;
+  Memory.Radio_Image[687][0] = 5;
   form.Show_dtmf();
-  EXPECT_EQ(Radio_Image[687][0], 5) << "a box that does not change stores nothing";
+  EXPECT_EQ(Memory.Radio_Image[687][0], 5) << "a box that does not change stores nothing";
 }
 
 TEST_F(Dtmf, ListsStoreTheirPickAndShowOutOfRangeBytes) {
   frm_dtmf form;
   form.Combo_Dec_qh->set_list_index(5);
   EXPECT_EQ(form.Combo_Dec_qh->text(), "D");
-  EXPECT_EQ(Radio_Image[687][4], 0);
+  EXPECT_EQ(Memory.Radio_Image[687][4], 0);
   form.Combo_Dec_Space_Code->set_list_index(2);
-  EXPECT_EQ(Radio_Image[687][5], 13);
+  EXPECT_EQ(Memory.Radio_Image[687][5], 13);
   form.Combo_Enc_ys2->set_list_index(195);
-  EXPECT_EQ(Radio_Image[671][1], 195);
+  EXPECT_EQ(Memory.Radio_Image[671][1], 195);
 
   // A digit in the group byte shows as text that is no entry, and is not stored back.
-  Radio_Image[687][4] = 1;
+  Memory.Radio_Image[687][4] = 1;
   // Indexes past a list show its last entry, and the image takes what is shown.
-  Radio_Image[671][0] = 255;
-  Radio_Image[687][6] = 40;
-  Radio_Image[687][7] = 255;
+  Memory.Radio_Image[671][0] = 255;
+  Memory.Radio_Image[687][6] = 40;
+  Memory.Radio_Image[687][7] = 255;
   form.Show_dtmf();
   EXPECT_EQ(form.Combo_Dec_qh->text(), "1");
-  EXPECT_EQ(Radio_Image[687][4], 1);
+  EXPECT_EQ(Memory.Radio_Image[687][4], 1);
   EXPECT_EQ(form.Combo_Enc_ys1->text(), "2000");
   EXPECT_EQ(form.Combo_Dec_Proc_Ys->text(), "4000");
   EXPECT_EQ(form.Combo_Dec_Res_Time->text(), "20000");
-  EXPECT_EQ(Radio_Image[671][0], 195);
-  EXPECT_EQ(Radio_Image[687][6], 39);
-  EXPECT_EQ(Radio_Image[687][7], 199);
+  EXPECT_EQ(Memory.Radio_Image[671][0], 195);
+  EXPECT_EQ(Memory.Radio_Image[687][6], 39);
+  EXPECT_EQ(Memory.Radio_Image[687][7], 199);
 
   // Typing into a list changes nothing.
   QTest::keyClicks(form.Combo_Dec_Res_Time, "5");
@@ -188,10 +189,10 @@ TEST_F(Dtmf, ListsStoreTheirPickAndShowOutOfRangeBytes) {
 TEST_F(Dtmf, DefaultRebuildsTheRegionAndLeavesTheTransferDisplay) {
   frm_dtmf form;
   form.Label_tr_count->setText("x");
-  for (int r = 656; r <= 687; ++r) Radio_Image[r][9] = 7;
+  for (int r = 656; r <= 687; ++r) Memory.Radio_Image[r][9] = 7;
   QTest::mouseClick(form.Command_def, Qt::LeftButton);
-  EXPECT_EQ(Radio_Image[656][9], 255);
-  EXPECT_EQ(Radio_Image[687][7], 159);
+  EXPECT_EQ(Memory.Radio_Image[656][9], 255);
+  EXPECT_EQ(Memory.Radio_Image[687][7], 159);
   EXPECT_EQ(form.Text_tx_Encode[0]->text(), "20202");
   EXPECT_EQ(form.Label_tr_count->text(), "x");
 }
@@ -205,7 +206,7 @@ TEST_F(Dtmf, ReadFillsTheRegionAndShowsIt) {
   radio.memory[0x29F0] = 255;  // on time past the list
   radio.memory[0x2AF4] = 0;    // "D"
   radio.memory[0x2AF0] = 0;
-  Radio_Image[640][0] = 77;  // outside the region
+  Memory.Radio_Image[640][0] = 77;  // outside the region
   frm_dtmf form;
   std::vector<QString> labels;
   QTest::mouseClick(form.Command_read, Qt::LeftButton);
@@ -223,11 +224,11 @@ TEST_F(Dtmf, ReadFillsTheRegionAndShowsIt) {
   }
   EXPECT_EQ(form.Text_tx_Encode[0]->text(), "4A");
   EXPECT_EQ(form.Combo_Enc_ys1->text(), "2000");
-  EXPECT_EQ(Radio_Image[671][0], 195);
+  EXPECT_EQ(Memory.Radio_Image[671][0], 195);
   EXPECT_EQ(form.Combo_Dec_qh->text(), "D");
   EXPECT_FALSE(form.Check_Ctrl_En->isChecked());
   EXPECT_FALSE(form.Text_MID->isEnabled());
-  EXPECT_EQ(Radio_Image[640][0], 77);
+  EXPECT_EQ(Memory.Radio_Image[640][0], 77);
   EXPECT_EQ(form.ProgressBar1->value(), 100);
   EXPECT_EQ(form.Label_tr_count->text(), "Read DTMF Signal parameters in gear. ");
   EXPECT_NE(std::find(labels.begin(), labels.end(), "Reading 9 Data Block"), labels.end());
@@ -240,7 +241,7 @@ TEST_F(Dtmf, ReadFillsTheRegionAndShowsIt) {
 
 TEST_F(Dtmf, WriteSendsTheThirtyTwoRows) {
   frm_dtmf form;
-  Radio_Image[687][15] = 0x5A;
+  Memory.Radio_Image[687][15] = 0x5A;
   std::vector<QString> labels;
   QTest::mouseClick(form.Command_write, Qt::LeftButton);
   run_until([&] {
@@ -250,7 +251,7 @@ TEST_F(Dtmf, WriteSendsTheThirtyTwoRows) {
   const auto frames = radio.units_starting(0x58);
   ASSERT_EQ(frames.size(), 32u);
   for (int r = 656; r <= 687; ++r)
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Image[r][c]) << r << ":" << c;
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Memory.Radio_Image[r][c]) << r << ":" << c;
   EXPECT_EQ(radio.memory[0x2AFF], 0x5A);
   EXPECT_EQ(labels[1], "Writing  1  Data Block");
   EXPECT_EQ(labels[labels.size() - 2], "Writing  31  Data Block");
@@ -289,7 +290,7 @@ TEST_F(Dtmf, AWrongPasswordStopsTheTransfer) {
 }
 
 TEST_F(Dtmf, AClosedPortIsReportedAndNothingStarts) {
-  Comm_Port = 3;
+  Link_Setup.Comm_Port = 3;
   frm_dtmf form;
   QTest::mouseClick(form.Command_read, Qt::LeftButton);
   EXPECT_FALSE(form.Busy());
@@ -301,11 +302,11 @@ TEST_F(Dtmf, AClosedPortIsReportedAndNothingStarts) {
 }
 
 TEST_F(Dtmf, WhileBusyTheButtonsRefuseAndTheCloseBoxOnlyWarns) {
-  Comm_Port = 6;  // opens, but nothing answers
+  Link_Setup.Comm_Port = 6;  // opens, but nothing answers
   auto* form = new frm_dtmf;
   QTest::mouseClick(form->Command_read, Qt::LeftButton);
   ASSERT_TRUE(form->Busy());
-  Radio_Image[656][0] = 9;
+  Memory.Radio_Image[656][0] = 9;
   for (QPushButton* button : {form->Command_def, form->Command_Save, form->Command_Open, form->Command_close,
                               form->Command_read, form->Command_write})
     QTest::mouseClick(button, Qt::LeftButton);
@@ -314,7 +315,7 @@ TEST_F(Dtmf, WhileBusyTheButtonsRefuseAndTheCloseBoxOnlyWarns) {
     EXPECT_EQ(box.text, "Read-write operating with transceiver .");
     EXPECT_EQ(box.title, "Operate prompt");
   }
-  EXPECT_EQ(Radio_Image[656][0], 9) << "Default refused";
+  EXPECT_EQ(Memory.Radio_Image[656][0], 9) << "Default refused";
   EXPECT_TRUE(form->Busy());
 
   boxes.clear();

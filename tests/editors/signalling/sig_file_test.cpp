@@ -67,11 +67,11 @@ TEST(Sig_File, DigitRule) {
 class Sig_Build : public ::testing::Test {
  protected:
   void SetUp() override {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     Tone5_Work = {};
     Tone5_Region& region = view.region;
     for (int r = 0; r < 32; ++r)
-      for (int c = 0; c < 16; ++c) region[r][c] = Radio_Image[576 + r][c];
+      for (int c = 0; c < 16; ++c) region[r][c] = Memory.Radio_Image[576 + r][c];
     region[0][0] = 8;  // 100 ms
     region[0][1] = 10;
     region[0][2] = 14;
@@ -102,8 +102,8 @@ TEST_F(Sig_Build, LinesFromTheTablesAndTheView) {
   EXPECT_EQ(data[64][1], 10);
   EXPECT_EQ(data[64][2], 14);
   EXPECT_EQ(data[65][2], 255);
-  EXPECT_EQ(data[64][3], Radio_Image[576][3]);
-  EXPECT_EQ(data[79][0], Radio_Image[591][0]);
+  EXPECT_EQ(data[64][3], Memory.Radio_Image[576][3]);
+  EXPECT_EQ(data[79][0], Memory.Radio_Image[591][0]);
   EXPECT_EQ(data[80], (std::array<int, 16>{1, 2, 3, 4, 5, 1, 10, 2, 11, 3, 255, 255, 255, 255, 255, 0}));
   EXPECT_EQ(data[81][0], 1);
   EXPECT_EQ(data[81][15], 255);

@@ -16,11 +16,11 @@
 class Sig_Fixture : public Link_Fixture {
  protected:
   Sig_Fixture() {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     Lang_Text_Load();
   }
   ~Sig_Fixture() override {
-    Lang_Chinese = 0;
+    Language.Lang_Chinese = 0;
     Lang_Text_Load();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -50,7 +50,7 @@ inline void Click_Cell(Grid* grid, int r, int c, bool twice = false) {
 // Row r, columns from..from + values.size() - 1 of the image.
 inline std::vector<int> Image_Bytes(int row, int from, int count) {
   std::vector<int> out;
-  for (int c = from; c < from + count; ++c) out.push_back(Radio_Image[row][c]);
+  for (int c = from; c < from + count; ++c) out.push_back(Memory.Radio_Image[row][c]);
   return out;
 }
 

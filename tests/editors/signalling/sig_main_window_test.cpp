@@ -32,8 +32,8 @@ TEST_F(Sig_Windows, DtmfKeyReplacesTheChannelEditorAndRefreshesOnActivation) {
 
   main.window->sys_edit->trigger();  // a probe takes the front
   main.Activate("frm_option");
-  for (int c = 0; c < 16; ++c) Radio_Image[685][c] = 255;
-  Radio_Image[685][0] = 9;
+  for (int c = 0; c < 16; ++c) Memory.Radio_Image[685][c] = 255;
+  Memory.Radio_Image[685][0] = 9;
   main.Activate("frm_dtmf");
   EXPECT_EQ(form->Text_MID->text(), "9");
 
@@ -69,9 +69,9 @@ TEST_F(Sig_Windows, ToneEditorsOpenFromTheMenuAndRefreshOnlyWhenTheyMust) {
   EXPECT_NEAR(Window_Frame(five)->height(), Twips_To_Pixels(int(main.window->Height() / 1.25)), 1);
 
   // Activation shows nothing new: the tone editors refresh at their own points only.
-  Radio_Image[720][0] = 0xE8;
-  Radio_Image[720][1] = 0x03;
-  Radio_Image[592][15] = 3;
+  Memory.Radio_Image[720][0] = 0xE8;
+  Memory.Radio_Image[720][1] = 0x03;
+  Memory.Radio_Image[592][15] = 3;
   main.Activate("frm_2tone");
   main.Activate("frm_5tone");
   EXPECT_EQ(two->MSF_Encode->cell_text(1, 1), "1981.0");

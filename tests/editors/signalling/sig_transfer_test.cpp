@@ -51,10 +51,10 @@ TEST_F(Sig_Transfer_Test, AReplyWithItsHeadPastByteThreeFailsTheRead) {
     boxes.clear();
     radio.block_prefix_at = {{c.address, c.prefix}};
     Editor editor = c.open();
-    const Image_Table before = Radio_Image;
+    const Image_Table before = Memory.Radio_Image;
     QTest::mouseClick(editor.read, Qt::LeftButton);
     run_until([&] { return !shown().empty() && !editor.busy(); });
-    EXPECT_TRUE(Radio_Image == before);
+    EXPECT_TRUE(Memory.Radio_Image == before);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].text, "Fail connect with transceiver.");
     EXPECT_EQ(shown()[0].title, "Operate prompt");

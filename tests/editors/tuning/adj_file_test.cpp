@@ -14,8 +14,8 @@
 namespace {
 
 Adj_Table Default_Table() {
-  Adj_Default_Load();
-  return Adj_Default;
+  Adj_Default_Load(Memory.Adj_Default);
+  return Memory.Adj_Default;
 }
 
 Adj_Table Pattern_Table() {

@@ -27,8 +27,8 @@ void Set_Code(Adj_Table& t, int first_col, const Code& cells) {
 
 TEST(AdjRules, BandLimitValueReadsTheDigitCellsOfEachBand) {
   Adj_Table t{};
-  Adj_Default_Load();
-  t = Adj_Default;
+  Adj_Default_Load(Memory.Adj_Default);
+  t = Memory.Adj_Default;
   const int expected[4][2] = {{130, 179}, {200, 270}, {400, 480}, {350, 390}};
   for (int b = 0; b < 4; ++b) {
     EXPECT_EQ(Band_Limit_Value(t, b, false), expected[b][0]) << b;

@@ -26,6 +26,7 @@
 #include "image/image_map.h"
 #include "image/tuning_table.h"
 #include "link/link_engine.h"
+#include "link/link_settings.h"
 #include "platform/mdi_windows.h"
 #include "platform/screen_size.h"
 #include "tests/support/accessibility_client.h"
@@ -45,13 +46,13 @@ bool Same_Cells(const Adj_Table& a, const Adj_Table& b) {
 }
 
 std::array<int, 3> Cells(int row, int first_col) {
-  return {Adj_Data[row][first_col], Adj_Data[row][first_col + 1], Adj_Data[row][first_col + 2]};
+  return {Memory.Adj_Data[row][first_col], Memory.Adj_Data[row][first_col + 1], Memory.Adj_Data[row][first_col + 2]};
 }
 
 class FrmAdjTxp : public Link_Fixture {
  protected:
   void SetUp() override {
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     File_Open_Req = 0;
     File_Save_Req = 0;
     File_Path.clear();
@@ -120,7 +121,7 @@ TEST_F(FrmAdjTxp, LoadShowsTheBandLimitsOfTheDefaultsOnly) {
     EXPECT_TRUE(w.Check_Tx[i]->isChecked());
   }
   EXPECT_EQ(w.Text_user_PassWord->text(), " ");
-  EXPECT_TRUE(Same_Cells(Adj_Data, Adj_Default)) << "showing the defaults stores nothing new";
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, Memory.Adj_Default)) << "showing the defaults stores nothing new";
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(w.Timer4().interval(), 500);
   EXPECT_TRUE(w.Timer4().running());
@@ -141,7 +142,7 @@ TEST_F(FrmAdjTxp, TheMenuOpensItCentredAndCloseUnloadsIt) {
 
   w->Command_save_Click();
   EXPECT_NE(Find_Window("Form_save_adj"), nullptr);
-  Adj_Data[Adj_Band_Row][0] = 2;
+  Memory.Adj_Data[Adj_Band_Row][0] = 2;
   QTest::mouseClick(w->Command_close, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Find_Window("frm_Adj_Txp"), nullptr);
@@ -156,9 +157,9 @@ TEST_F(FrmAdjTxp, TheMenuOpensItCentredAndCloseUnloadsIt) {
 }
 
 TEST_F(FrmAdjTxp, ChineseCaptions) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   frm_Adj_Txp& w = Open();
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("其他"));
   EXPECT_EQ(w.Frame_Other->title(), QString::fromUtf8("频率范围限制"));
   EXPECT_EQ(w.Label3->text(), QString::fromUtf8("最大工作频率范围(MHZ)"));
@@ -174,9 +175,9 @@ TEST_F(FrmAdjTxp, ChineseCaptions) {
 TEST_F(FrmAdjTxp, TheHeadersShowTheirWholeTextsSideBySide) {
   for (int chinese : {0, 1}) {
     SCOPED_TRACE(chinese);
-    Lang_Chinese = chinese;
+    Language.Lang_Chinese = chinese;
     frm_Adj_Txp& w = Open();
-    Lang_Chinese = 0;
+    Language.Lang_Chinese = 0;
     const QLabel* row[] = {w.Label2, w.Label3, w.Label4, w.Label8};
     for (const QLabel* header : row) {
       EXPECT_GE(header->width(), header->sizeHint().width()) << header->text().toStdString();
@@ -236,7 +237,7 @@ TEST_F(FrmAdjTxp, BandLimitChecks) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    Image_Program_Start();
+    Radio_Memory_Reset(Memory);
     boxes.clear();
     frm_Adj_Txp& w = Open();
     Band_Limit_Box* box = r.upper ? w.Text_Freq_H[r.band] : w.Text_Freq_L[r.band];
@@ -295,13 +296,13 @@ TEST(BandLimitRefusal, RangeFirstThenOrder) {
 }
 
 TEST_F(FrmAdjTxp, ChineseBandLimitMessages) {
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   frm_Adj_Txp& w = Open();
   w.Text_Freq_H[1]->setText("271");
   w.Text_Freq_H_LostFocus(1);
   w.Text_Freq_H[1]->setText("199");
   w.Text_Freq_H_LostFocus(1);
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   ASSERT_EQ(boxes.boxes().size(), 2u);
   EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8("上限频率不可大于该频段最大工作频率"));
   EXPECT_EQ(boxes.boxes()[1].text, QString::fromUtf8("上限频率不可小于该频段下限频率"));
@@ -310,21 +311,21 @@ TEST_F(FrmAdjTxp, ChineseBandLimitMessages) {
 
 TEST_F(FrmAdjTxp, LeavingOneBoxStoresAllEightAndNothingElse) {
   frm_Adj_Txp& w = Open();
-  Adj_Data[Adj_Band_Row + 1][6] = 77;
+  Memory.Adj_Data[Adj_Band_Row + 1][6] = 77;
   w.Text_Freq_H[3]->setText("385");  // typed, not yet left
   w.Text_Freq_L[2]->setText(" 410 ");
   w.Text_Freq_L_LostFocus(2);
   EXPECT_EQ(Cells(Adj_Band_Row + 3, 3), (std::array<int, 3>{3, 8, 5}));
   EXPECT_EQ(Cells(Adj_Band_Row + 2, 0), (std::array<int, 3>{4, 1, 0}));
-  EXPECT_EQ(Adj_Data[Adj_Band_Row + 1][6], 77);
-  EXPECT_EQ(Adj_Data[Adj_Band_Row + 1][Adj_Tx_Col], 1);
+  EXPECT_EQ(Memory.Adj_Data[Adj_Band_Row + 1][6], 77);
+  EXPECT_EQ(Memory.Adj_Data[Adj_Band_Row + 1][Adj_Tx_Col], 1);
 }
 
 // A blank radio shows 28305 in every box. Storing after an edit must not turn the other
 // bands' 255s into cells that are no bytes, which the write would then send cut short.
 TEST_F(FrmAdjTxp, ABlankRadiosLimitsStayAsTheyAreWhenAnotherBandIsStored) {
   for (int r = Adj_Band_Row; r < Adj_Band_Row + 4; ++r)
-    for (int c = 0; c < 16; ++c) Adj_Data[r][c] = 255;
+    for (int c = 0; c < 16; ++c) Memory.Adj_Data[r][c] = 255;
   frm_Adj_Txp& w = Open();
   EXPECT_EQ(w.Text_Freq_L[0]->text(), " 28305");
   EXPECT_TRUE(w.Check_Tx[0]->isChecked());
@@ -335,7 +336,7 @@ TEST_F(FrmAdjTxp, ABlankRadiosLimitsStayAsTheyAreWhenAnotherBandIsStored) {
   for (int r = Adj_Band_Row; r < Adj_Band_Row + 4; ++r) {
     for (int c = r == Adj_Band_Row ? 3 : 0; c < 16; ++c) {
       // The transmit box, clear before the first fill, stored its tick as 1.
-      ASSERT_EQ(Adj_Data[r][c], c == Adj_Tx_Col ? 1 : 255) << r << "," << c;
+      ASSERT_EQ(Memory.Adj_Data[r][c], c == Adj_Tx_Col ? 1 : 255) << r << "," << c;
     }
   }
 }
@@ -383,19 +384,19 @@ TEST_F(FrmAdjTxp, MovingTheFocusWithinTheWindowRunsTheCheck) {
 TEST_F(FrmAdjTxp, TransmitBoxesStoreZeroOrOneAndShowAnyValueAsAllowed) {
   frm_Adj_Txp& w = Open();
   w.Check_Tx[1]->click();
-  EXPECT_EQ(Adj_Data[Adj_Band_Row + 1][Adj_Tx_Col], 0);
+  EXPECT_EQ(Memory.Adj_Data[Adj_Band_Row + 1][Adj_Tx_Col], 0);
   w.Check_Tx[1]->click();
-  EXPECT_EQ(Adj_Data[Adj_Band_Row + 1][Adj_Tx_Col], 1);
+  EXPECT_EQ(Memory.Adj_Data[Adj_Band_Row + 1][Adj_Tx_Col], 1);
 
   // A 5 from the radio: kept where the box was ticked already, 1 where it was clear.
   w.Check_Tx[2]->click();
-  Adj_Data[Adj_Band_Row + 0][Adj_Tx_Col] = 5;
-  Adj_Data[Adj_Band_Row + 2][Adj_Tx_Col] = 5;
+  Memory.Adj_Data[Adj_Band_Row + 0][Adj_Tx_Col] = 5;
+  Memory.Adj_Data[Adj_Band_Row + 2][Adj_Tx_Col] = 5;
   w.Adj_Show();
   EXPECT_TRUE(w.Check_Tx[0]->isChecked());
   EXPECT_TRUE(w.Check_Tx[2]->isChecked());
-  EXPECT_EQ(Adj_Data[Adj_Band_Row + 0][Adj_Tx_Col], 5);
-  EXPECT_EQ(Adj_Data[Adj_Band_Row + 2][Adj_Tx_Col], 1);
+  EXPECT_EQ(Memory.Adj_Data[Adj_Band_Row + 0][Adj_Tx_Col], 5);
+  EXPECT_EQ(Memory.Adj_Data[Adj_Band_Row + 2][Adj_Tx_Col], 1);
 }
 
 TEST_F(FrmAdjTxp, TheHiddenCodeBoxesShowAndStoreTheirRow) {
@@ -404,22 +405,22 @@ TEST_F(FrmAdjTxp, TheHiddenCodeBoxesShowAndStoreTheirRow) {
   w.Text_user_PassWord->setText("ab");
   w.Text_Super_PassWord->setText("1234567");
   const std::array<int, 12> stored{32, 32, 65, 66, 32, 32, 49, 50, 51, 52, 53, 54};
-  for (int c = 0; c < 12; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], stored[c]) << c;
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(Memory.Adj_Data[Adj_Code_Row][c], stored[c]) << c;
 
   const std::array<int, 12> read{32, 49, 50, 51, 32, 32, 255, 255, 255, 255, 255, 255};
-  for (int c = 0; c < 12; ++c) Adj_Data[Adj_Code_Row][c] = static_cast<Cell>(read[c]);
+  for (int c = 0; c < 12; ++c) Memory.Adj_Data[Adj_Code_Row][c] = static_cast<Cell>(read[c]);
   w.Adj_Show();
   EXPECT_EQ(w.Text_user_PassWord->text(), "123 ");
   EXPECT_EQ(w.Text_Super_PassWord->text(), "");
   // Each box stored what it shows: the code as it was, the empty one as six blanks.
   const std::array<int, 12> after{32, 49, 50, 51, 32, 32, 32, 32, 32, 32, 32, 32};
-  for (int c = 0; c < 12; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], after[c]) << c;
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(Memory.Adj_Data[Adj_Code_Row][c], after[c]) << c;
 }
 
 // An accessibility client sees hidden controls and can act on them: the codes must not be
 // read out, and no hidden button, list or tab may be pressed.
 TEST_F(FrmAdjTxp, HiddenControlsGiveAnAccessibilityClientNothing) {
-  for (int c = 0; c < 12; ++c) Adj_Data[Adj_Code_Row][c] = static_cast<Cell>("123456ABCDEF"[c]);
+  for (int c = 0; c < 12; ++c) Memory.Adj_Data[Adj_Code_Row][c] = static_cast<Cell>("123456ABCDEF"[c]);
   frm_Adj_Txp& w = Open();
   for (QLineEdit* code : {w.Text_user_PassWord, w.Text_Super_PassWord}) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(code);
@@ -463,7 +464,7 @@ TEST_F(FrmAdjTxp, HiddenControlsGiveAnAccessibilityClientNothing) {
 // What a client puts into a box of a hidden page neither shows there nor reaches the table.
 TEST_F(FrmAdjTxp, AnAccessibilityClientCannotFillTheHiddenPages) {
   frm_Adj_Txp& w = Open();
-  const Adj_Table before = Adj_Data;
+  const Adj_Table before = Memory.Adj_Data;
   Adj_Pages& pages = w.Pages();
   for (QLineEdit* box : {pages.Text_SQ_VHF[0], pages.Text_Sq_Offset_UHF2[15], pages.Text_TXP_UHF1[3]}) {
     const QString shown = box->text();
@@ -479,19 +480,19 @@ TEST_F(FrmAdjTxp, AnAccessibilityClientCannotFillTheHiddenPages) {
   ASSERT_NE(list, nullptr);
   list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_FALSE(pages.Combo_Voice_Dev->view()->isVisible()) << "no list drops down";
-  EXPECT_TRUE(Same_Cells(Adj_Data, before));
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, before));
   EXPECT_TRUE(box_texts().empty());
 }
 
 // Codes with no display character show as the empty text; the load's first fill must
 // still store what the boxes show, as it does for any other code.
 TEST_F(FrmAdjTxp, TheLoadStoresTheCodesBackEvenWhenTheyShowNothing) {
-  for (int c = 0; c < 16; ++c) Adj_Data[Adj_Code_Row][c] = 255;
+  for (int c = 0; c < 16; ++c) Memory.Adj_Data[Adj_Code_Row][c] = 255;
   frm_Adj_Txp& w = Open();
   EXPECT_EQ(w.Text_user_PassWord->text(), "");
   EXPECT_EQ(w.Text_Super_PassWord->text(), "");
-  for (int c = 0; c < 12; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], 32) << c;
-  for (int c = 12; c < 16; ++c) EXPECT_EQ(Adj_Data[Adj_Code_Row][c], 255) << c;
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(Memory.Adj_Data[Adj_Code_Row][c], 32) << c;
+  for (int c = 12; c < 16; ++c) EXPECT_EQ(Memory.Adj_Data[Adj_Code_Row][c], 255) << c;
 }
 
 TEST_F(FrmAdjTxp, DefaultRestoresTheWholeTable) {
@@ -499,16 +500,16 @@ TEST_F(FrmAdjTxp, DefaultRestoresTheWholeTable) {
   w.ProgressBar1->show();
   w.ProgressBar1->setValue(40);
   w.Label_tr_count->setText("x");
-  Adj_Data[0][0] = 1;
-  Adj_Data[20][5] = 9;
-  Adj_Data[Adj_Band_Row][0] = 2;
-  Adj_Data[Adj_Code_Row][0] = 'Z';
-  Adj_Default[3][3] = 0;  // the builder writes it again
+  Memory.Adj_Data[0][0] = 1;
+  Memory.Adj_Data[20][5] = 9;
+  Memory.Adj_Data[Adj_Band_Row][0] = 2;
+  Memory.Adj_Data[Adj_Code_Row][0] = 'Z';
+  Memory.Adj_Default[3][3] = 0;  // the builder writes it again
   QTest::mouseClick(w.Command_def, Qt::LeftButton);
-  Adj_Table fresh = Adj_Default;
-  Adj_Default_Load();
-  EXPECT_TRUE(Same_Cells(Adj_Default, fresh));
-  EXPECT_TRUE(Same_Cells(Adj_Data, Adj_Default));
+  Adj_Table fresh = Memory.Adj_Default;
+  Adj_Default_Load(Memory.Adj_Default);
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Default, fresh));
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, Memory.Adj_Default));
   EXPECT_EQ(w.Text_Freq_L[0]->text(), " 130");
   EXPECT_FALSE(w.ProgressBar1->isVisible());
   EXPECT_EQ(w.ProgressBar1->value(), 0);
@@ -520,15 +521,15 @@ TEST_F(FrmAdjTxp, DefaultRestoresTheWholeTable) {
 
 TEST_F(FrmAdjTxp, FillingMeetsOutOfRangeSquelchValuesAndPutsTheDefaultsBack) {
   for (int r = 8; r <= 15; ++r)
-    for (int c = 0; c < 16; ++c) Adj_Data[r][c] = 255;
+    for (int c = 0; c < 16; ++c) Memory.Adj_Data[r][c] = 255;
   frm_Adj_Txp& w = Open();
   for (int r = 8; r <= 15; ++r) {
     const bool level = r % 2 == 0;
     for (int c = 0; c < 16; ++c) {
       if (level && c >= 10)
-        ASSERT_EQ(Adj_Data[r][c], 255) << r << "," << c << ": no box shows it";
+        ASSERT_EQ(Memory.Adj_Data[r][c], 255) << r << "," << c << ": no box shows it";
       else
-        ASSERT_EQ(Adj_Data[r][c], Adj_Default[r][c]) << r << "," << c;
+        ASSERT_EQ(Memory.Adj_Data[r][c], Memory.Adj_Default[r][c]) << r << "," << c;
     }
   }
   EXPECT_EQ(w.Pages().Text_SQ_VHF[0]->text(), "38");
@@ -567,10 +568,10 @@ TEST_F(FrmAdjTxp, SquelchBoxesCheckWhatIsTyped) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     boxes.clear();
-    Adj_Data[r.row][r.col] = 99;
+    Memory.Adj_Data[r.row][r.col] = 99;
     r.box->setText(r.typed);
     EXPECT_EQ(r.box->text(), r.shown);
-    EXPECT_EQ(Adj_Data[r.row][r.col], r.cell);
+    EXPECT_EQ(Memory.Adj_Data[r.row][r.col], r.cell);
     EXPECT_EQ(boxes.boxes().size(), r.message ? 1u : 0u);
   }
 }
@@ -588,7 +589,7 @@ TEST_F(FrmAdjTxp, TheTabStripWouldShowTheOtherPages) {
   EXPECT_EQ(p.Combo_Voice_Dev->count(), 128);
   EXPECT_EQ(p.Combo_Beep_C->itemText(15), " 15");
   EXPECT_EQ(p.Combo_Tone_Dev->currentIndex(), -1);
-  EXPECT_EQ(Adj_Data[16][0], 60) << "filling the lists stores nothing";
+  EXPECT_EQ(Memory.Adj_Data[16][0], 60) << "filling the lists stores nothing";
 
   p.TabStrip1->setEnabled(true);  // as if the strip were ever made usable
   p.TabStrip1->setCurrentIndex(1);
@@ -602,22 +603,22 @@ TEST_F(FrmAdjTxp, TheTabStripWouldShowTheOtherPages) {
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(" 输入数字范围为 0 - 63 ！"));
   EXPECT_EQ(p.Text_TXP_UHF1[3]->text(), "10");
-  EXPECT_EQ(Adj_Data[6][3], 10);
+  EXPECT_EQ(Memory.Adj_Data[6][3], 10);
   EXPECT_TRUE(p.Text_TXP_UHF1[3]->hasFocus()) << "a refused box on a shown page takes the focus";
 
-  Adj_Data[16][12] = 255;
+  Memory.Adj_Data[16][12] = 255;
   p.TabStrip1->setCurrentIndex(3);
   EXPECT_EQ(w.Adj_Page, 3);
   EXPECT_EQ(p.Combo_Voice_Dev->currentIndex(), 60);
   EXPECT_EQ(p.Combo_UHF2_Drive->currentIndex(), -1) << "no item for 255";
-  EXPECT_EQ(Adj_Data[16][12], 255);
+  EXPECT_EQ(Memory.Adj_Data[16][12], 255);
   p.Combo_Tone_Dev->setCurrentIndex(50);
-  EXPECT_EQ(Adj_Data[16][13], 50);
+  EXPECT_EQ(Memory.Adj_Data[16][13], 50);
   p.Combo_Tone_Dev->setFocus();
   QTest::keyClicks(p.Combo_Tone_Dev, "7");
   EXPECT_EQ(p.Combo_Tone_Dev->currentIndex(), 50);
   QTest::keyClick(p.Combo_Tone_Dev, Qt::Key_Down);
-  EXPECT_EQ(Adj_Data[16][13], 51);
+  EXPECT_EQ(Memory.Adj_Data[16][13], 51);
 
   // A tab of no known key only shows the page again.
   const int odd = p.TabStrip1->addTab("x");
@@ -665,8 +666,8 @@ TEST_F(FrmAdjTxp, ReadFetchesTheWholeTuningArea) {
   EXPECT_EQ(boxes.boxes()[0].text, "Complete reading the data from transceiver.");
   EXPECT_EQ(boxes.boxes()[0].title, Title_Prompt);
 
-  for (int a = 0; a < 512; ++a) ASSERT_EQ(Adj_Data[a / 16][a % 16], radio.memory[0x3C00 + a]) << a;
-  EXPECT_EQ(w.Text_Freq_L[0]->text(), QString(" %1").arg(Band_Limit_Value(Adj_Data, 0, false)));
+  for (int a = 0; a < 512; ++a) ASSERT_EQ(Memory.Adj_Data[a / 16][a % 16], radio.memory[0x3C00 + a]) << a;
+  EXPECT_EQ(w.Text_Freq_L[0]->text(), QString(" %1").arg(Band_Limit_Value(Memory.Adj_Data, 0, false)));
   EXPECT_EQ(w.Text_Super_PassWord->text(), "ABCDEF");
   EXPECT_EQ(panels[8], " 136-- 174");
   EXPECT_EQ(panels[2], "RM5120");
@@ -681,9 +682,9 @@ TEST_F(FrmAdjTxp, ABlankRadiosReadReplacesEveryCell) {
   run_until([&] { return !boxes.boxes().empty() && boxes.boxes().back().title == Title_Prompt; });
   // Rows that no box shows keep the radio's bytes; the squelch boxes put their defaults back.
   for (int r : {0, 7, 16, 17, 23, 24, 27, 28, 30})
-    for (int c = 0; c < 16; ++c) ASSERT_EQ(Adj_Data[r][c], 255) << r << "," << c;
-  EXPECT_EQ(Adj_Data[8][0], 38);
-  EXPECT_EQ(Adj_Data[8][10], 255);
+    for (int c = 0; c < 16; ++c) ASSERT_EQ(Memory.Adj_Data[r][c], 255) << r << "," << c;
+  EXPECT_EQ(Memory.Adj_Data[8][0], 38);
+  EXPECT_EQ(Memory.Adj_Data[8][10], 255);
   EXPECT_EQ(w.Text_Freq_H[3]->text(), " 28305");
 }
 
@@ -691,7 +692,7 @@ TEST_F(FrmAdjTxp, WriteSendsTheBandLimitRowsOnly) {
   for (int a = 0x3C00; a < 0x3E00; ++a) radio.memory[a] = 0xAA;
   frm_Adj_Txp& w = Open();
   for (int r = 0; r < 32; ++r)
-    for (int c = 0; c < 16; ++c) Adj_Data[r][c] = static_cast<Cell>(r);
+    for (int c = 0; c < 16; ++c) Memory.Adj_Data[r][c] = static_cast<Cell>(r);
   QTest::mouseClick(w.Command_write, Qt::LeftButton);
   Run_Recording([&] { return !boxes.boxes().empty(); });
 
@@ -724,13 +725,13 @@ TEST_F(FrmAdjTxp, WriteSendsTheBandLimitRowsOnly) {
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Complete writing optional parameters to the transceiver.");
   EXPECT_EQ(boxes.boxes()[0].title, Title_Prompt);
-  EXPECT_EQ(Adj_Data[0][0], 0) << "a write changes nothing of the table";
+  EXPECT_EQ(Memory.Adj_Data[0][0], 0) << "a write changes nothing of the table";
 }
 
 TEST_F(FrmAdjTxp, WithoutARadioOnlyTheStatusBarTellsAfterFourAttempts) {
-  Comm_Port = 6;
+  Link_Setup.Comm_Port = 6;
   frm_Adj_Txp& w = Open();
-  const Adj_Table before = Adj_Data;
+  const Adj_Table before = Memory.Adj_Data;
   w.Command_read_Click();
   const int64_t start = clock.now_ms();
   run_until([&] { return panels.count(2) != 0; });
@@ -739,25 +740,25 @@ TEST_F(FrmAdjTxp, WithoutARadioOnlyTheStatusBarTellsAfterFourAttempts) {
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(w.Label_tr_count->text(), "Connecting with transceiver. ");
   EXPECT_EQ(w.ProgressBar1->value(), 0);
-  EXPECT_TRUE(Same_Cells(Adj_Data, before));
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, before));
   EXPECT_FALSE(w.Busy());
 
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   panels.clear();
   w.Command_write_Click();
   run_until([&] { return panels.count(2) != 0; });
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   EXPECT_EQ(panels[2], QString::fromUtf8("联机故障 ！"));
 }
 
 TEST_F(FrmAdjTxp, APortThatWillNotOpenStopsTheClick) {
-  Comm_Port = 7;
+  Link_Setup.Comm_Port = 7;
   frm_Adj_Txp& w = Open();
   w.Command_write_Click();
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8("Communication Port Open Error ！"));
   EXPECT_EQ(boxes.boxes()[0].title, Title_Prompt);
-  EXPECT_EQ(Port_Error, -1);
+  EXPECT_EQ(Link_Setup.Port_Error, -1);
   EXPECT_FALSE(w.ProgressBar1->isVisible());
   EXPECT_EQ(w.Label_tr_count->text(), "");
   EXPECT_FALSE(w.Busy());
@@ -768,7 +769,7 @@ TEST_F(FrmAdjTxp, WhileATransferRunsTheButtonsRefuse) {
   frm_Adj_Txp& w = Open();
   w.Command_read_Click();
   ASSERT_TRUE(w.Busy());
-  Adj_Data[Adj_Band_Row][0] = 7;
+  Memory.Adj_Data[Adj_Band_Row][0] = 7;
   w.Command_def_Click();
   w.Command_read_Click();
   w.Command_open_Click();
@@ -781,7 +782,7 @@ TEST_F(FrmAdjTxp, WhileATransferRunsTheButtonsRefuse) {
     EXPECT_EQ(boxes.boxes()[i].title, Title_prompt) << i;
   }
   EXPECT_EQ(boxes.boxes()[4].text, QString::fromUtf8("Read-write operating，don't close the window.,"));
-  EXPECT_EQ(Adj_Data[Adj_Band_Row][0], 7) << "Default changed nothing";
+  EXPECT_EQ(Memory.Adj_Data[Adj_Band_Row][0], 7) << "Default changed nothing";
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.Busy());
 
@@ -810,10 +811,10 @@ TEST_F(FrmAdjTxp, Timer4SavesAndLoadsOnRequest) {
   ASSERT_TRUE(dir.isValid());
   File_Path = dir.filePath("tuning.adj").toStdString();
   frm_Adj_Txp& w = Open();
-  Adj_Data[Adj_Band_Row][3] = 1;
-  Adj_Data[Adj_Band_Row][4] = 6;
-  Adj_Data[Adj_Band_Row][5] = 0;
-  const Adj_Table saved = Adj_Data;
+  Memory.Adj_Data[Adj_Band_Row][3] = 1;
+  Memory.Adj_Data[Adj_Band_Row][4] = 6;
+  Memory.Adj_Data[Adj_Band_Row][5] = 0;
+  const Adj_Table saved = Memory.Adj_Data;
   File_Save_Req = -1;
   clock.advance(499);
   EXPECT_TRUE(boxes.boxes().empty());
@@ -824,14 +825,14 @@ TEST_F(FrmAdjTxp, Timer4SavesAndLoadsOnRequest) {
   EXPECT_EQ(boxes.boxes()[0].title, Title_Prompt);
 
   boxes.clear();
-  Adj_Default_Load();
-  Adj_Data_Copy_Default();
+  Adj_Default_Load(Memory.Adj_Default);
+  Adj_Data_Copy_Default(Memory);
   w.ProgressBar1->show();
   w.Label_tr_count->setText("x");
   File_Open_Req = -1;
   clock.advance(500);
   EXPECT_EQ(File_Open_Req, 0);
-  EXPECT_TRUE(Same_Cells(Adj_Data, saved));
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, saved));
   EXPECT_EQ(w.Text_Freq_H[0]->text(), " 160");
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Succeed fold the optional parameters from file.");
@@ -843,22 +844,22 @@ TEST_F(FrmAdjTxp, BothRequestsAtOneTickLoadFirstThenSaveTheSameFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("both.adj");
-  Adj_Table in_file = Adj_Default;
+  Adj_Table in_file = Memory.Adj_Default;
   in_file[Adj_Band_Row + 1][4] = 5;
   in_file[20][0] = 200;
   ASSERT_TRUE(Adj_File_Write(path, in_file));
   File_Path = path.toStdString();
-  Lang_Chinese = 1;
+  Language.Lang_Chinese = 1;
   Open();
   File_Open_Req = -1;
   File_Save_Req = -1;
   clock.advance(500);
-  Lang_Chinese = 0;
+  Language.Lang_Chinese = 0;
   ASSERT_EQ(boxes.boxes().size(), 2u);
   EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8("调整参数从文件调入成功 ！"));
   EXPECT_EQ(boxes.boxes()[1].text, QString::fromUtf8("调整参数保存完毕 ！"));
   EXPECT_EQ(boxes.boxes()[1].title, Title_Chinese);
-  EXPECT_TRUE(Same_Cells(Adj_Data, in_file));
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, in_file));
   Adj_Table again{};
   ASSERT_TRUE(Adj_File_Read(path, again));
   EXPECT_TRUE(Same_Cells(again, in_file));
@@ -877,11 +878,11 @@ TEST_F(FrmAdjTxp, AFileThatCannotBeLoadedChangesNothing) {
   File_Path = path.toStdString();
   File_Open_Req = -1;
   frm_Adj_Txp& w = Open();
-  const Adj_Table before = Adj_Data;
+  const Adj_Table before = Memory.Adj_Data;
   w.Label_tr_count->setText("kept");
   clock.advance(500);
   EXPECT_EQ(File_Open_Req, 0);
-  EXPECT_TRUE(Same_Cells(Adj_Data, before));
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, before));
   EXPECT_EQ(w.Label_tr_count->text(), "kept");
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_TRUE(boxes.boxes()[0].text.startsWith("The tuning file was not loaded")) << boxes.boxes()[0].text.toStdString();
@@ -926,8 +927,8 @@ class Box_Answerer {
 class FrmAdjTxpFocus : public ::testing::Test {
  protected:
   void SetUp() override {
-    Image_Program_Start();
-    Lang_Chinese = 0;
+    Radio_Memory_Reset(Memory);
+    Language.Lang_Chinese = 0;
   }
   void TearDown() override { Close(); }
 
@@ -982,8 +983,8 @@ TEST_F(FrmAdjTxpFocus, AResetThatCannotPassTheOrderCheckLetsTheUserGoOn) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    Image_Program_Start();
-    for (int c = 0; c < 6; ++c) Adj_Data[Adj_Band_Row + 3][c] = static_cast<Cell>(r.cell);
+    Radio_Memory_Reset(Memory);
+    for (int c = 0; c < 6; ++c) Memory.Adj_Data[Adj_Band_Row + 3][c] = static_cast<Cell>(r.cell);
     Open();
     answers.texts.clear();
     Band_Limit_Box* first = r.upper ? form->Text_Freq_H[3] : form->Text_Freq_L[3];
@@ -998,8 +999,8 @@ TEST_F(FrmAdjTxpFocus, AResetThatCannotPassTheOrderCheckLetsTheUserGoOn) {
     // The other box can now be put right, and a click on it brings no message.
     Type_And_Tab(other, r.other);
     EXPECT_EQ(answers.texts.size(), 1u);
-    EXPECT_EQ(Band_Limit_Value(Adj_Data, 3, false), r.upper ? 350 : 340);
-    EXPECT_EQ(Band_Limit_Value(Adj_Data, 3, true), r.upper ? 400 : 390);
+    EXPECT_EQ(Band_Limit_Value(Memory.Adj_Data, 3, false), r.upper ? 350 : 340);
+    EXPECT_EQ(Band_Limit_Value(Memory.Adj_Data, 3, true), r.upper ? 400 : 390);
     QTest::mouseClick(form->Command_close, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     Close();

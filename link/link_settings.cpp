@@ -1,0 +1,3 @@
+#include "link/link_settings.h"
+
+Link_Settings Link_Setup;
