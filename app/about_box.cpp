@@ -54,18 +54,17 @@ frmAbout::frmAbout() {
   grid->setRowStretch(2, 1);
 
   // Load.
-  Lang_Text_Load();
   if (const MDImain* main = Main_Form()) {
     Set_Window_Rect(this, (main->ScaleWidth() - Design_Width) / 2, (main->ScaleHeight() - Design_Height) / 2 - 500,
                     Design_Width, Design_Height);
   }
   setWindowTitle(Language.Lang_Chinese ? QString::fromUtf8("关于") : QStringLiteral("About"));
-  lblTitle->setText(About_Text[0]);
-  lblVersion->setText(About_Text[1]);
-  lblDescription->setText(About_Text[2]);
-  lblDisclaimer->setText(About_Text[3]);
-  cmdOK->setText(About_Text[4]);
-  cmdSysInfo->setText(About_Text[5]);
+  lblTitle->setText(About_Text[0].text());
+  lblVersion->setText(About_Text[1].text());
+  lblDescription->setText(About_Text[2].text());
+  lblDisclaimer->setText(About_Text[3].text());
+  cmdOK->setText(About_Text[4].text());
+  cmdSysInfo->setText(About_Text[5].text());
 
   connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

@@ -273,15 +273,13 @@ void MDImain::Toolbar1_ButtonClick(const QString& key) {
 }
 
 void MDImain::Form_Load(QSize screen) {
-  // 1. Title and status texts.
-  Title_Text_Load();
+  // 1. The title and status texts follow Memory.Current_Model (Title_Text).
 
   // 2. Link_Head, the opening frame of every link session, is a constant (link/protocol.h).
 
-  // 3. The start-up state: English, the default memory image (Memory.Adj_Data a copy of
-  // Memory.Adj_Default) and the link settings as the program began.
+  // 3. The start-up state: English, the default memory image (Adj_Data a copy of
+  // Adj_Default) and the link settings as the program began.
   Program_State_Reset();
-  Lang_Text_Load();
 
   // 4. Panel widths, a share of the screen width each, in single precision as designed.
   for (int panel = 1; panel <= 15; ++panel)
@@ -334,15 +332,12 @@ void MDImain::Set_Captions(bool chinese, bool whole_set) {
 
 void MDImain::Set_Labels_And_Title(bool chinese) {
   for (const Label_Row& row : Status_Labels) StatusBar1->set_text(row.panel, Text(chinese ? row.chinese : row.english));
-  StatusBar1->set_text(15, Title_Text[chinese ? 1 : 3]);
-  setWindowTitle(Title_Text[chinese ? 0 : 2]);
+  StatusBar1->set_text(15, Title_Text()[chinese ? 1 : 3]);
+  setWindowTitle(Title_Text()[chinese ? 0 : 2]);
 }
 
 void MDImain::Language_chn_Click() {
-  if (Language.Lang_Chinese == 0) {
-    Language.Lang_Chinese = -1;
-    Lang_Text_Load();
-  }
+  if (Language.Lang_Chinese == 0) Language.Lang_Chinese = -1;
   Language_eng->setChecked(false);
   Language_chn->setChecked(true);
   Set_Captions(true, true);
@@ -350,10 +345,7 @@ void MDImain::Language_chn_Click() {
 }
 
 void MDImain::Language_eng_Click() {
-  if (Language.Lang_Chinese == -1) {
-    Language.Lang_Chinese = 0;
-    Lang_Text_Load();
-  }
+  if (Language.Lang_Chinese == -1) Language.Lang_Chinese = 0;
   Language_eng->setChecked(true);
   Language_chn->setChecked(false);
   Set_Captions(false, true);

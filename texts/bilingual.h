@@ -3,6 +3,8 @@
 // Chinese form, chosen at the moment the text is shown.
 
 #include <QString>
+#include <array>
+#include <cstddef>
 
 class QWidget;
 
@@ -17,6 +19,14 @@ struct Bilingual {
   const char* chinese;  // UTF-8
   QString text() const;  // by Language.Lang_Chinese
 };
+
+// Each text of a table in the language of the moment.
+template <std::size_t N>
+std::array<QString, N> Texts_Of(const std::array<Bilingual, N>& table) {
+  std::array<QString, N> texts;
+  for (std::size_t i = 0; i < N; ++i) texts[i] = table[i].text();
+  return texts;
+}
 
 // The warning box in the language of the moment.
 void Warning_Box(const Bilingual& text, const Bilingual& title, QWidget* parent = nullptr);

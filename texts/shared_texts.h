@@ -2,26 +2,27 @@
 // Texts that windows of more than one family show, in the language of the moment. They sit
 // below every window, so that an editor reads them without reaching up into the main window.
 
-#include <QString>
 #include <array>
-#include <cstddef>
 
-// One text in English and in Chinese (UTF-8).
-struct Text_Pair {
-  const char* english;
-  const char* chinese;
-};
-
-// Sets each text to its pair's form in the chosen language.
-template <size_t N>
-void Load_Texts(std::array<QString, N>& texts, const Text_Pair (&pairs)[N], bool chinese) {
-  for (size_t i = 0; i < N; ++i) texts[i] = QString::fromUtf8(chinese ? pairs[i].chinese : pairs[i].english);
-}
+#include "texts/bilingual.h"
 
 // Two-tone decode responses by code 0 to 3.
-extern std::array<QString, 4> Resp_Text;
-// Five-tone call functions by code 0 to 8.
-extern std::array<QString, 9> Call_Text;
+inline constexpr std::array<Bilingual, 4> Resp_Text{{
+    {"0.None", "0.无"},
+    {"1.Alert", "1.提醒"},
+    {"2.Transpond", "2.回复"},
+    {"3.Alert+Transpond", "3.提醒并回"},
+}};
 
-// Sets Resp_Text and Call_Text to Chinese or English.
-void Shared_Texts_Load(bool chinese);
+// Five-tone call functions by code 0 to 8.
+inline constexpr std::array<Bilingual, 9> Call_Text{{
+    {"0.Open Speak", "0.通话"},
+    {"1.Primary Caller ID", "1.主叫"},
+    {"2.Secondary Caller ID", "2.被叫"},
+    {"3.Monitor", "3.监听"},
+    {"4.Inspection ", "4.巡查"},
+    {"5.Emergency", "5.报警"},
+    {"6.Stun", "6.遥晕"},
+    {"7.Kill", "7.遥毙"},
+    {"8.Revive", "8.开机"},
+}};

@@ -32,7 +32,7 @@ QString Pair_Name(int n) { return n >= 0 && n <= 11 ? QString::fromLatin1(Pair_T
 
 QString Resp_Name(int n) {
   if (n == 255) return {};
-  return n >= 0 && n <= 3 ? Resp_Text[n] : Resp_Text[0];
+  return n >= 0 && n <= 3 ? Resp_Text[n].text() : Resp_Text[0].text();
 }
 
 QString Alert_Name(int n) { return n >= 0 && n <= 16 ? QString::number(n) : QString(); }
@@ -40,7 +40,7 @@ QString Alert_Name(int n) { return n >= 0 && n <= 16 ? QString::number(n) : QStr
 void Set_Decode_Header(Grid* grid) {
   grid->set_format_string(Format_Decode.text());
   int widest = 0;
-  for (const QString& response : Resp_Text) widest = std::max(widest, grid->fontMetrics().horizontalAdvance(response));
+  for (const QString& response : Texts_Of(Resp_Text)) widest = std::max(widest, grid->fontMetrics().horizontalAdvance(response));
   for (int col : {2, 5, 8, 11}) grid->set_col_width(col, std::max(grid->col_width(col), widest + 12));
 }
 
@@ -67,7 +67,7 @@ void Open_Decode_Pick(Grid* grid, Cell_List_Box* list, int r, int c) {
       list->set_list_index(0);
       break;
     case Decoder_Field::Response:
-      for (const QString& response : Resp_Text) list->add_item(response);
+      for (const QString& response : Texts_Of(Resp_Text)) list->add_item(response);
       list->set_list_index(2);
       break;
     case Decoder_Field::Alert:

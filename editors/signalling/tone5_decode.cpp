@@ -144,7 +144,7 @@ void Tone5_Decode_Page::Decode_Cell_Edit() {
     if (c == 1) {
       for (int s = 0; s < Std5_Count; ++s) Combo_Decode->add_item(QString::fromStdString(Std5_Index_To_Name(s)));
     } else {
-      for (const QString& call : Call_Text) Combo_Decode->add_item(call);
+      for (const QString& call : Texts_Of(Call_Text)) Combo_Decode->add_item(call);
     }
     Combo_Decode->set_list_index(0);
     Combo_Decode->set_text(shown);

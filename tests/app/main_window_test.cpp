@@ -19,6 +19,7 @@
 #include "platform/status_bar.h"
 #include "platform/tool_bar.h"
 #include "texts/bilingual.h"
+#include "texts/shared_texts.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
   }
   EXPECT_NE(Memory.Adj_Data[0][0], 9);
 
-  EXPECT_EQ(Resp_Text[2], "2.Transpond");
-  EXPECT_EQ(Call_Text[4], "4.Inspection ");
+  EXPECT_EQ(Resp_Text[2].text(), "2.Transpond");
+  EXPECT_EQ(Call_Text[4].text(), "4.Inspection ");
 }
 
 TEST(MainWindowStartUp, TakesTheRadiosPortAndIdentifiesTheRadioOnceIdle) {
@@ -188,7 +189,7 @@ TEST(MainWindowStartUp, WarnsAboutAScreenBelow1280By800OverTheShownWindow) {
     EXPECT_EQ(boxes.boxes()[0].text, "Set the display mode of the computer to 1280 * 800 ") << c.name;
     EXPECT_EQ(boxes.boxes()[0].title, "Operate Prompt") << c.name;
     EXPECT_TRUE(window_shown_at_box) << c.name;
-    EXPECT_EQ(Resp_Text[0], "0.None") << "start-up goes on after the box";
+    EXPECT_EQ(Resp_Text[0].text(), "0.None") << "start-up goes on after the box";
   }
 }
 
@@ -277,9 +278,9 @@ TEST(MainWindowLanguage, SwitchesReCaptionMenusPanelsAndTitle) {
   EXPECT_EQ(Panels(*w.StatusBar1), QStringList({U("机  型:"), "RM-5120K", U("序列号:"), "", U("固体版本:"), "",
                                                 U("频段-A"), "", U("频段-B"), "", U("频段-C"), "", U("频段-D"), "", ""}));
   EXPECT_EQ(w.windowTitle(), U("KD Parvello PV-330 四段/两段 彩屏显示系列车载电台编程软件"));
-  EXPECT_EQ(Resp_Text, (std::array<QString, 4>{U("0.无"), U("1.提醒"), U("2.回复"), U("3.提醒并回")}));
-  EXPECT_EQ(Call_Text[4], U("4.巡查"));
-  EXPECT_EQ(About_Text[4], U("确定"));
+  EXPECT_EQ(Texts_Of(Resp_Text), (std::array<QString, 4>{U("0.无"), U("1.提醒"), U("2.回复"), U("3.提醒并回")}));
+  EXPECT_EQ(Call_Text[4].text(), U("4.巡查"));
+  EXPECT_EQ(About_Text[4].text(), U("确定"));
 
   w.Language_eng_Click();
   EXPECT_EQ(Language.Lang_Chinese, 0);
@@ -287,24 +288,26 @@ TEST(MainWindowLanguage, SwitchesReCaptionMenusPanelsAndTitle) {
   EXPECT_EQ(w.StatusBar1->text(15), "Varnhale Communication Co., Ltd.");
   EXPECT_EQ(w.StatusBar1->text(2), "RM-5120K");
   EXPECT_EQ(w.windowTitle(), "Varnhale RM-5120K Mobile two way radio Program Software.");
-  EXPECT_EQ(Resp_Text[3], "3.Alert+Transpond");
-  EXPECT_EQ(About_Text[5], "System Information(&S)...");
+  EXPECT_EQ(Resp_Text[3].text(), "3.Alert+Transpond");
+  EXPECT_EQ(About_Text[5].text(), "System Information(&S)...");
 }
 
-TEST(MainWindowLanguage, ASwitchToTheCurrentLanguageReCaptionsWithoutReloadingTexts) {
+// The texts are constants read in the language of the moment, so a switch to the
+// language already set only re-captions.
+TEST(MainWindowLanguage, ASwitchToTheCurrentLanguageReCaptionsAndKeepsTheLanguage) {
   Probed_Main_Window started;
   MDImain& w = *started.window;
   ASSERT_EQ(w.Prog_read->text(), "Read form radio");
 
-  Resp_Text[0] = "kept";
   w.Language_eng_Click();
   EXPECT_EQ(w.Prog_read->text(), "Read from radio");
-  EXPECT_EQ(Resp_Text[0], "kept");
+  EXPECT_EQ(Language.Lang_Chinese, 0);
+  EXPECT_EQ(Resp_Text[0].text(), "0.None");
 
   w.Language_chn_Click();
-  Call_Text[0] = "kept";
   w.Language_chn_Click();
-  EXPECT_EQ(Call_Text[0], "kept");
+  EXPECT_EQ(Language.Lang_Chinese, -1);
+  EXPECT_EQ(Call_Text[0].text(), U("0.通话"));
   EXPECT_EQ(w.Prog_read->text(), U("从对讲机读取数据"));
   w.Language_eng_Click();
 }

@@ -105,12 +105,12 @@ TEST(AboutBox, ShowsTheAboutTextsAndClosesOnOk) {
   auto* box = static_cast<frmAbout*>(Show_Window("frmAbout"));
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->isWindow()) << "a child window";
-  EXPECT_EQ(box->lblTitle->text(), About_Text[0]);
+  EXPECT_EQ(box->lblTitle->text(), About_Text[0].text());
   EXPECT_TRUE(box->lblTitle->text().contains("Varnhale"));
-  EXPECT_EQ(box->lblDisclaimer->text(), About_Text[3]);
+  EXPECT_EQ(box->lblDisclaimer->text(), About_Text[3].text());
   EXPECT_EQ(box->cmdOK->text(), "Confirm");
   EXPECT_EQ(box->cmdSysInfo->text(), "System Information(&S)...");
-  for (const QString& text : About_Text) EXPECT_FALSE(text.isEmpty());
+  for (const QString& text : Texts_Of(About_Text)) EXPECT_FALSE(text.isEmpty());
 
   box->cmdOK->click();
   EXPECT_EQ(Find_Window("frmAbout"), nullptr);

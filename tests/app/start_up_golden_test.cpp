@@ -23,6 +23,7 @@
 #include "main_window_fixture.h"
 #include "tests/support/golden_file.h"
 #include "texts/bilingual.h"
+#include "texts/shared_texts.h"
 
 namespace {
 
@@ -91,10 +92,10 @@ std::string Start_Up_State() {
   s.row("File_Open_Req File_Save_Req Sig_Open_Req Sig_Save_Req",
         std::array<int, 4>{File_Open_Req, File_Save_Req, Sig_Open_Req, Sig_Save_Req});
 
-  s.texts("Title_Text", Title_Text);
-  s.texts("About_Text", About_Text);
-  s.texts("Resp_Text", Resp_Text);
-  s.texts("Call_Text", Call_Text);
+  s.texts("Title_Text", Title_Text());
+  s.texts("About_Text", Texts_Of(About_Text));
+  s.texts("Resp_Text", Texts_Of(Resp_Text));
+  s.texts("Call_Text", Texts_Of(Call_Text));
   s.texts("Model_Name", Model_Name);
   s.table("Band_Table", Band_Table, Band_Table.size(), 4);
   for (int i = 0; i < Tone_List_Count; ++i) s.text("Tone_List[" + std::to_string(i) + "]", Tone_List[i]);

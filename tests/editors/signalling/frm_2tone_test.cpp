@@ -66,7 +66,6 @@ TEST_F(Two_Tone, OpensOnTheEncodePageShowingTheImage) {
 
 TEST_F(Two_Tone, ChineseTexts) {
   Language.Lang_Chinese = 1;
-  Lang_Text_Load();
   Open();
   EXPECT_EQ(form->windowTitle(), QString::fromUtf8("2 TONE 编解码参数编辑"));
   EXPECT_EQ(form->Frame_Dec_xx->title(), QString::fromUtf8(" 1 解码信息两音频率"));
@@ -85,10 +84,8 @@ TEST_F(Two_Tone, ChineseTexts) {
 
 TEST_F(Two_Tone, DisplayRules) {
   Language.Lang_Chinese = 1;
-  Lang_Text_Load();
   EXPECT_EQ(Resp_Name(3), QString::fromUtf8("3.提醒并回"));
   Language.Lang_Chinese = 0;
-  Lang_Text_Load();
   struct {
     QString shown, expected;
   } cases[] = {

@@ -640,7 +640,6 @@ namespace {
 
 TEST_F(Five_Tone, ChineseTextsOfTheToneEditors) {
   Language.Lang_Chinese = 1;
-  Lang_Text_Load();
   frm_5tone five;
   EXPECT_EQ(five.windowTitle(), QString::fromUtf8("5音信令编解码参数编辑"));
   EXPECT_EQ(five.TabStrip1->tabText(1), QString::fromUtf8("编解码"));

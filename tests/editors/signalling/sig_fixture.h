@@ -9,19 +9,15 @@
 
 #include "platform/grid.h"
 
-#include "app/lang_texts.h"
 #include "image/image_map.h"
 #include "tests/support/link_fixture.h"
+#include "texts/shared_texts.h"
 
 class Sig_Fixture : public Link_Fixture {
  protected:
-  Sig_Fixture() {
-    Radio_Memory_Reset(Memory);
-    Lang_Text_Load();
-  }
+  Sig_Fixture() { Radio_Memory_Reset(Memory); }
   ~Sig_Fixture() override {
     Language.Lang_Chinese = 0;
-    Lang_Text_Load();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
