@@ -58,6 +58,8 @@ struct Radio_Memory {
 
   // The model this memory is for; a reset keeps it.
   const Build_Model* Current_Model = &Model_RM5120K;
+
+  friend bool operator==(const Radio_Memory&, const Radio_Memory&) = default;
 };
 
 extern Radio_Memory Memory;
