@@ -362,7 +362,7 @@ void MDImain::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
-int MDImain::Width() const { return Pixels_To_Twips(frameGeometry().width()); }
-int MDImain::Height() const { return Pixels_To_Twips(frameGeometry().height()); }
-int MDImain::ScaleWidth() const { return Pixels_To_Twips(area_->viewport()->width()); }
-int MDImain::ScaleHeight() const { return Pixels_To_Twips(area_->viewport()->height()); }
+int MDImain::Width() const { return Mdi_Parent_Twips_Of(*this, *area_).width; }
+int MDImain::Height() const { return Mdi_Parent_Twips_Of(*this, *area_).height; }
+int MDImain::ScaleWidth() const { return Mdi_Parent_Twips_Of(*this, *area_).scale_width; }
+int MDImain::ScaleHeight() const { return Mdi_Parent_Twips_Of(*this, *area_).scale_height; }
