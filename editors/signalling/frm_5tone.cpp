@@ -10,6 +10,7 @@
 #include <QTabBar>
 
 #include "editors/signalling/sig_controls.h"
+#include "editors/signalling/sig_session.h"
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
 #include "editors/signalling/tone5_decode.h"
@@ -286,7 +287,7 @@ void frm_5tone::Timer4_Timer() {
 }
 
 void frm_5tone::Sig_Load_5tone() {
-  const Sig_File_Result result = Sig_Load_5tone_File(File_Path, Sig_File_Data, Memory.Radio_Image);
+  const Sig_File_Result result = Sig_Load_5tone_File(File_Path, Sig_Run.Sig_File_Data, Memory.Radio_Image);
   if (result != Sig_File_Result::Loaded) {
     Show_Sig_File_Box(result);
     return;
@@ -297,7 +298,7 @@ void frm_5tone::Sig_Load_5tone() {
 }
 
 void frm_5tone::Sig_Save_5tone() {
-  Show_Sig_File_Box(Sig_Save_5tone_File(File_Path, Sig_View(), Sig_File_Data, Tone5_Work));
+  Show_Sig_File_Box(Sig_Save_5tone_File(File_Path, Sig_View(), Sig_Run.Sig_File_Data, Sig_Run.Tone5_Work));
 }
 
 void frm_5tone::Show_Sig_File_Box(Sig_File_Result result) {
@@ -312,7 +313,7 @@ Tone5_View frm_5tone::Sig_View() const {
   view.region = Tone5_Region_Of(Memory.Radio_Image);
   for (int j = 0; j < Entries; ++j) {
     for (int c = 0; c < 9; ++c) view.decode[j][c] = Frame_decode->MSF_Decode->cell_text(j + 1, c).toStdString();
-    for (int a = 0; a < 6; ++a) view.actions[j][a] = Dec_Actions[j][a];
+    for (int a = 0; a < 6; ++a) view.actions[j][a] = Sig_Run.Dec_Actions[j][a];
   }
   view.reply = Frame_decode->Check_Dec_back->isChecked();
   view.reply_on_idle = Frame_decode->Check_Dec_Bcl->isChecked();

@@ -10,9 +10,6 @@
 #include "image/text_helpers.h"
 #include "platform/file_bytes.h"
 
-Sig_Table Sig_File_Data{};
-Tone5_Work_Table Tone5_Work{};
-
 namespace {
 
 constexpr int Std_Line = 64;       // lines 64..95: image rows 576..607

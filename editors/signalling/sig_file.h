@@ -25,12 +25,6 @@ using Sig_Table = std::array<std::array<int, Sig_Field_Count>, Sig_Line_Count>;
 using Tone5_Work_Table = std::array<std::array<int, 16>, 16>;
 using Tone5_Region = std::array<std::array<int, 16>, 32>;  // image rows 576..607
 
-// The numbers of the signal file read or written last in this run; zeros before the first.
-extern Sig_Table Sig_File_Data;
-// The writer's work rows; each step changes only its own cells, the rest carry over from
-// the step before, and from the save before.
-extern Tone5_Work_Table Tone5_Work;
-
 // Every number as a sign place (blank or "-"), its digits and one blank; CR LF after each line.
 std::string Sig_File_Text(const Sig_Table& data);
 

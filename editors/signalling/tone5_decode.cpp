@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "editors/signalling/sig_controls.h"
+#include "editors/signalling/sig_session.h"
 #include "editors/signalling/sig_texts.h"
 #include "image/shared_tables.h"
 #include "image/std5_tables.h"
@@ -13,9 +14,6 @@
 #include "platform/screen_size.h"
 #include "platform/text_trim.h"
 #include "texts/shared_texts.h"
-
-Dec_Action_Table Dec_Actions{};
-int Dec_Entry = 0;
 
 namespace {
 
@@ -75,7 +73,7 @@ Tone5_Decode_Page::Tone5_Decode_Page(QWidget* parent) : QGroupBox(parent) {
       box->setGeometry(k < 4 ? Twips_Geometry(1320 + 960 * k, 600 + 300 * i, 300, 255)
                              : Twips_Geometry(5040 + 600 * (k - 4), 600 + 300 * i, 300, 255));
       (*all[k])[i] = box;
-      connect(box, &QCheckBox::toggled, this, [this] { Checks_To_Actions(Dec_Entry); });
+      connect(box, &QCheckBox::toggled, this, [this] { Checks_To_Actions(Sig_Run.Dec_Entry); });
     }
   }
   // The reply options: hidden, and Chinese in both languages.
@@ -121,8 +119,8 @@ void Tone5_Decode_Page::Set_Texts() {
 }
 
 void Tone5_Decode_Page::Page_Selected() {
-  Dec_Entry = 0;
-  Actions_To_Checks(Dec_Entry);
+  Sig_Run.Dec_Entry = 0;
+  Actions_To_Checks(Sig_Run.Dec_Entry);
 }
 
 void Tone5_Decode_Page::Decode_Cell_Edit() {
@@ -131,7 +129,7 @@ void Tone5_Decode_Page::Decode_Cell_Edit() {
   const QString number = QString::number(r);
   Frame_Dec_xx->setTitle(Language.Lang_Chinese ? number + QString::fromUtf8(" 信息码各组编码成功解码后执行操作")
                                       : "Execute after Code " + number + " Decode Succeeded ");
-  Dec_Entry = r - 1;
+  Sig_Run.Dec_Entry = r - 1;
   if (c > 1 && MSF_Decode->cell_text(r, 1).isEmpty()) return;
   const QRect cell = MSF_Decode->cell_rect(r, c);
   if (c == 1 || c == 3 || c == 5 || c == 7) {
@@ -156,7 +154,7 @@ void Tone5_Decode_Page::Decode_Cell_Edit() {
     Text_Decode->setFocus(Qt::MouseFocusReason);
     Text_Decode->setText(MSF_Decode->cell_text(r, c));
   }
-  Actions_To_Checks(Dec_Entry);
+  Actions_To_Checks(Sig_Run.Dec_Entry);
 }
 
 void Tone5_Decode_Page::Leave_Cell() {
@@ -199,9 +197,9 @@ void Tone5_Decode_Page::Double_Click() {
   // The header row names no entry.
   if (MSF_Decode->col() != 0 || r < 1 || r > Entries) return;
   Decode_Row_Clear(r);
-  for (int w = 0; w < 8; ++w) Dec_Actions[r - 1][w] = 0;
-  Dec_Entry = r - 1;
-  Actions_To_Checks(Dec_Entry);
+  for (int w = 0; w < 8; ++w) Sig_Run.Dec_Actions[r - 1][w] = 0;
+  Sig_Run.Dec_Entry = r - 1;
+  Actions_To_Checks(Sig_Run.Dec_Entry);
 }
 
 void Tone5_Decode_Page::Decode_Row_Clear(int row) {
@@ -216,7 +214,7 @@ void Tone5_Decode_Page::Actions_To_Checks(int entry) {
   const auto all = arrays();
   for (int i = 0; i < 3; ++i) {
     for (int k = 0; k < 9; ++k) {
-      const int word = Dec_Actions[entry][k < 4 ? 2 * i : 2 * i + 1];
+      const int word = Sig_Run.Dec_Actions[entry][k < 4 ? 2 * i : 2 * i + 1];
       const int bit = k < 4 ? k : k - 4;
       (*all[k])[i]->setChecked(word & (1 << bit));
     }
@@ -231,7 +229,7 @@ void Tone5_Decode_Page::Checks_To_Actions(int entry) {
     int bits = 0, groups = 0;
     for (int k = 0; k < 4; ++k) bits += (*all[k])[i]->isChecked() ? 1 << k : 0;
     for (int k = 4; k < 9; ++k) groups += (*all[k])[i]->isChecked() ? 1 << (k - 4) : 0;
-    Dec_Actions[entry][2 * i] = bits;
-    Dec_Actions[entry][2 * i + 1] = groups;
+    Sig_Run.Dec_Actions[entry][2 * i] = bits;
+    Sig_Run.Dec_Actions[entry][2 * i + 1] = groups;
   }
 }

@@ -3,7 +3,8 @@
 // a standard, three frame codes with a call function each and a reply code, and per frame
 // the actions taken when it is decoded. Built with the window but never shown (no tab
 // leads to it), so the window disables it too; nothing of it reaches the image. Only the
-// signal-file writer reads it.
+// signal-file writer reads it. Its actions and its current entry last for the whole run,
+// across closings of the window, in Sig_Run (sig_session).
 
 #include <QGroupBox>
 #include <QString>
@@ -14,13 +15,6 @@ class Grid;
 class QCheckBox;
 class QLabel;
 class Sig_Text_Box;
-
-// Decode actions by entry (0..14) and word (0..5): word 2i holds frame i's display, light,
-// control output and alert-tone bits, word 2i + 1 its group-call positions 1..5. They last
-// for the whole run, across closings of the window.
-using Dec_Action_Table = std::array<std::array<int, 61>, 17>;
-extern Dec_Action_Table Dec_Actions;
-extern int Dec_Entry;
 
 class Tone5_Decode_Page : public QGroupBox {
   Q_OBJECT

@@ -12,7 +12,7 @@
 #include "app/lang_texts.h"
 #include "app/model_form.h"
 #include "editors/signalling/sig_file.h"
-#include "editors/signalling/tone5_decode.h"
+#include "editors/signalling/sig_session.h"
 #include "image/image_map.h"
 #include "image/shared_tables.h"
 #include "image/std5_tables.h"
@@ -117,10 +117,10 @@ std::string Start_Up_State() {
   s.table("Std5_Div_Hi", Std5_Div_Hi, 16, 16);
 
   // The five-tone editor's run-long tables: start-up leaves them as the program began.
-  s.table("Sig_File_Data", Sig_File_Data, Sig_File_Data.size(), Sig_Field_Count);
-  s.table("Tone5_Work", Tone5_Work, Tone5_Work.size(), 16);
-  s.table("Dec_Actions", Dec_Actions, Dec_Actions.size(), Dec_Actions[0].size());
-  s.number("Dec_Entry", Dec_Entry);
+  s.table("Sig_File_Data", Sig_Run.Sig_File_Data, Sig_Run.Sig_File_Data.size(), Sig_Field_Count);
+  s.table("Tone5_Work", Sig_Run.Tone5_Work, Sig_Run.Tone5_Work.size(), 16);
+  s.table("Dec_Actions", Sig_Run.Dec_Actions, Sig_Run.Dec_Actions.size(), Sig_Run.Dec_Actions[0].size());
+  s.number("Dec_Entry", Sig_Run.Dec_Entry);
   return s.str();
 }
 

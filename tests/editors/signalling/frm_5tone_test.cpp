@@ -17,6 +17,7 @@
 #include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_file.h"
+#include "editors/signalling/sig_session.h"
 #include "editors/signalling/sig_transfer.h"
 #include "editors/signalling/tone5_decode.h"
 #include "image/signal_regions.h"
@@ -288,8 +289,8 @@ class Five_Tone_File : public Five_Tone {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    Sig_File_Data = {};
-    Tone5_Work = {};
+    Sig_Run.Sig_File_Data = {};
+    Sig_Run.Tone5_Work = {};
     Sig_Open_Req = Sig_Save_Req = 0;
     Open();
   }
@@ -496,8 +497,8 @@ TEST_F(Five_Tone_File, BothRequestsInOneTickLoadFirstAndWaitForATransfer) {
 class Five_Tone_Decode : public Five_Tone {
  protected:
   void SetUp() override {
-    Dec_Actions = {};
-    Dec_Entry = 0;
+    Sig_Run.Dec_Actions = {};
+    Sig_Run.Dec_Entry = 0;
     Open();
     form->Frame_std->hide();
     page = form->Frame_decode;
@@ -518,8 +519,8 @@ class Five_Tone_Decode : public Five_Tone {
 // An accessibility client sees hidden controls and can act on them: nothing of the page
 // that no tab shows may be offered as usable or be ticked.
 TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
-  Dec_Actions = {};
-  Dec_Entry = 0;
+  Sig_Run.Dec_Actions = {};
+  Sig_Run.Dec_Entry = 0;
   Open();
   Tone5_Decode_Page* page = form->Frame_decode;
   std::vector<QWidget*> controls{page};
@@ -537,7 +538,7 @@ TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
     tick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   }
   for (QCheckBox* box : boxes) EXPECT_FALSE(box->isChecked());
-  EXPECT_EQ(Dec_Actions[0], Dec_Action_Table::value_type{}) << "the entry's actions are untouched";
+  EXPECT_EQ(Sig_Run.Dec_Actions[0], Dec_Action_Table::value_type{}) << "the entry's actions are untouched";
   EXPECT_FALSE(page->Check_Dec_Bcl->isEnabled());
 
   // The encode page's own controls stay usable.
@@ -550,7 +551,7 @@ TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
 // Nor can a client fill the page's code box or its grid: a decode code would reach the
 // signal file.
 TEST_F(Five_Tone, AnAccessibilityClientCannotFillTheDecodePage) {
-  Dec_Actions = {};
+  Sig_Run.Dec_Actions = {};
   Open();
   Tone5_Decode_Page* page = form->Frame_decode;
   Fill_As_Accessibility_Client(page->Text_Decode, "1234ZZ");
@@ -560,7 +561,7 @@ TEST_F(Five_Tone, AnAccessibilityClientCannotFillTheDecodePage) {
   Fill_Cell_As_Accessibility_Client(cells, 0, 1, "ZVEI1");
   Fill_Cell_As_Accessibility_Client(cells, 0, 2, "12345");
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(page->MSF_Decode->cell_text(1, c), "") << c;
-  EXPECT_EQ(Dec_Actions[0], Dec_Action_Table::value_type{});
+  EXPECT_EQ(Sig_Run.Dec_Actions[0], Dec_Action_Table::value_type{});
   EXPECT_TRUE(shown().empty());
 }
 
@@ -574,7 +575,7 @@ TEST_F(Five_Tone_Decode, IsBuiltButHidden) {
 TEST_F(Five_Tone_Decode, CodesAndFunctionsNeedTheirStandardAndCode) {
   Click_Cell(grid, 2, 4);
   EXPECT_FALSE(page->Text_Decode->isVisible()) << "no standard yet";
-  EXPECT_EQ(Dec_Entry, 1);
+  EXPECT_EQ(Sig_Run.Dec_Entry, 1);
   EXPECT_EQ(page->Frame_Dec_xx->title(), "Execute after Code 2 Decode Succeeded ");
 
   Click_Cell(grid, 2, 1);
@@ -615,16 +616,16 @@ TEST_F(Five_Tone_Decode, CharacterAndLengthMessagesWhileTyping) {
 TEST_F(Five_Tone_Decode, ActionsFollowTheBoxesOfTheCurrentEntry) {
   Click_Cell(grid, 1, 0);
   page->Check_Led[2]->setChecked(true);
-  EXPECT_EQ(Dec_Actions[0][4], 2);
-  for (int w : {0, 1, 2, 3, 5}) EXPECT_EQ(Dec_Actions[0][w], 0) << w;
+  EXPECT_EQ(Sig_Run.Dec_Actions[0][4], 2);
+  for (int w : {0, 1, 2, 3, 5}) EXPECT_EQ(Sig_Run.Dec_Actions[0][w], 0) << w;
   page->Check_zh4[0]->setChecked(true);
-  EXPECT_EQ(Dec_Actions[0][1], 16);
+  EXPECT_EQ(Sig_Run.Dec_Actions[0][1], 16);
 
   Click_Cell(grid, 3, 0);
   EXPECT_FALSE(page->Check_Led[2]->isChecked()) << "entry 3 shows its own actions";
   Click_Cell(grid, 1, 0, true);
-  EXPECT_EQ(Dec_Actions[0][4], 0);
-  EXPECT_EQ(Dec_Actions[0][1], 0);
+  EXPECT_EQ(Sig_Run.Dec_Actions[0][4], 0);
+  EXPECT_EQ(Sig_Run.Dec_Actions[0][1], 0);
   EXPECT_FALSE(page->Check_zh4[0]->isChecked());
 
   // Leaving a cell of an entry without a standard blanks its row on screen.

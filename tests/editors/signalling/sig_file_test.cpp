@@ -68,7 +68,6 @@ class Sig_Build : public ::testing::Test {
  protected:
   void SetUp() override {
     Radio_Memory_Reset(Memory);
-    Tone5_Work = {};
     Tone5_Region& region = view.region;
     for (int r = 0; r < 32; ++r)
       for (int c = 0; c < 16; ++c) region[r][c] = Memory.Radio_Image[576 + r][c];
@@ -89,10 +88,11 @@ class Sig_Build : public ::testing::Test {
   }
   Tone5_View view;
   Sig_Table data{};
+  Tone5_Work_Table work{};
 };
 
 TEST_F(Sig_Build, LinesFromTheTablesAndTheView) {
-  Sig_Build_5tone(view, data, Tone5_Work);
+  Sig_Build_5tone(view, data, work);
   EXPECT_EQ(data[0][0], Std5_Freq_Lo[0][0]);
   EXPECT_EQ(data[16][0], Std5_Freq_Hi[0][0]);
   EXPECT_EQ(data[32][0], 0x8B);
@@ -117,9 +117,9 @@ TEST_F(Sig_Build, LinesFromTheTablesAndTheView) {
 }
 
 TEST_F(Sig_Build, ASecondSaveGivesTheSameLines) {
-  Sig_Build_5tone(view, data, Tone5_Work);
+  Sig_Build_5tone(view, data, work);
   Sig_Table again = data;
-  Sig_Build_5tone(view, again, Tone5_Work);
+  Sig_Build_5tone(view, again, work);
   EXPECT_EQ(again, data);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Sig_Build, EveryByteOfTheRegionComesBack) {
   region[16] = {255, 1, 2, 3, 4, 200, 16, 15, 0, 9, 255, 255, 255, 255, 255, 99};  // a blank first digit
   region[31][1] = 101;   // past the delay list
   region[31][11] = 200;  // past the reset list
-  Sig_Build_5tone(view, data, Tone5_Work);
+  Sig_Build_5tone(view, data, work);
   EXPECT_EQ(data[80], region[16]);
   EXPECT_EQ(data[111][1], -1) << "a delay list showing no entry";
   EXPECT_EQ(data[143][0], -1) << "a reset list showing no entry";
@@ -144,7 +144,7 @@ TEST_F(Sig_Build, EveryByteOfTheRegionComesBack) {
 }
 
 TEST_F(Sig_Build, RegionRowsGiveBackWhatWasBuilt) {
-  Sig_Build_5tone(view, data, Tone5_Work);
+  Sig_Build_5tone(view, data, work);
   Tone5_Region current{};
   for (auto& row : current) row.fill(7);
   const std::optional<Tone5_Region> rows = Sig_Region_Rows(data, current);
@@ -170,7 +170,7 @@ TEST_F(Sig_Build, RegionRowsGiveBackWhatWasBuilt) {
 // of a run, and on every later one the previous save's decode settings, with -1 for the
 // empty list. Lines 64..94 still load; row 607 keeps what the image holds.
 TEST_F(Sig_Build, ALine95ThatIsNoSettingsRowKeepsRow607) {
-  Sig_Build_5tone(view, data, Tone5_Work);
+  Sig_Build_5tone(view, data, work);
   Tone5_Region current{};
   for (auto& row : current) row.fill(7);
   struct {
