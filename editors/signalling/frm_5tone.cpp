@@ -56,8 +56,6 @@ constexpr Sig_File_Box Sig_File_Boxes[] = {
     {Sig_File_Result::Not_Saved, {"The signal parameters could not be saved to the file.", "信令参数未能保存到文件 ！"}},
 };
 
-int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
-
 }  // namespace
 
 frm_5tone::frm_5tone(QWidget* parent) : QWidget(parent) {
@@ -221,9 +219,9 @@ Sig_Foot frm_5tone::Foot() {
 void frm_5tone::Show_5tone() {
   for (int j = 1; j <= Entries; ++j) {
     const int row = Std_First_Row + j - 1;
-    MSF_Chann->set_cell_text(j, 1, QString::number(20 + 10 * Byte(row, 0)));
-    MSF_Chann->set_cell_text(j, 2, Digit_To_Char(Byte(row, 1)));
-    MSF_Chann->set_cell_text(j, 3, Digit_To_Char(Byte(row, 2)));
+    MSF_Chann->set_cell_text(j, 1, QString::number(20 + 10 * Image_Byte(row, 0)));
+    MSF_Chann->set_cell_text(j, 2, Digit_To_Char(Image_Byte(row, 1)));
+    MSF_Chann->set_cell_text(j, 3, Digit_To_Char(Image_Byte(row, 2)));
   }
   Frame_encode->Show();
   ProgressBar1->hide();

@@ -74,8 +74,6 @@ constexpr Check_Frame Check_Frames[] = {
      {"5 TONE Decode Disp", "5 TONE 解码显示帧"}, 10},
 };
 
-int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
-
 // Selects entry k; a byte past the list shows nothing and stores nothing.
 void Select_Or_Blank(Cell_List_Box* list, int k, int last) {
   if (k >= 0 && k <= last) {
@@ -105,6 +103,8 @@ QString Digit_To_Char(int value) {
 }
 
 QString Std5_Name(int index) { return QString::fromStdString(Std5_Index_To_Name(index)); }
+
+int Image_Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 Tone5_Encode_Page::Tone5_Encode_Page(QWidget* parent) : QGroupBox(parent) {
   MSF_Encode = new Grid(this);
@@ -200,15 +200,16 @@ void Tone5_Encode_Page::Show() {
     const int row = Encode_Base_Row + j;
     for (int f = 1; f <= 3; ++f) {
       QString frame;
-      for (int i = 0; i < 5; ++i) frame += Digit_To_Char(Byte(row, 5 * (f - 1) + i));
+      for (int i = 0; i < 5; ++i) frame += Digit_To_Char(Image_Byte(row, 5 * (f - 1) + i));
       MSF_Encode->set_cell_text(j, f, frame);
     }
-    MSF_Encode->set_cell_text(j, 4, Std5_Name(Byte(row, 15)));
+    MSF_Encode->set_cell_text(j, 4, Std5_Name(Image_Byte(row, 15)));
   }
-  for (const Setting_List& row : Setting_Lists) Select_Or_Blank(this->*row.list, Byte(Setting_Row, row.column), row.last);
+  for (const Setting_List& row : Setting_Lists)
+    Select_Or_Blank(this->*row.list, Image_Byte(Setting_Row, row.column), row.last);
   // Each box stores as it changes, so the bytes are read before the boxes are cleared.
   for (const Check_Frame& frame : Check_Frames) {
-    const int remembered = Byte(Setting_Row, frame.column);
+    const int remembered = Image_Byte(Setting_Row, frame.column);
     for (QCheckBox* box : this->*frame.boxes) box->setChecked(false);
     for (int i = 0; i < 3; ++i)
       if (remembered & (1 << i)) (this->*frame.boxes)[i]->setChecked(true);
@@ -230,7 +231,7 @@ void Tone5_Encode_Page::Encode_Cell_Edit() {
     Combo_Encode->setGeometry(cell.x(), cell.y(), cell.width(), Combo_Encode->height());
     Combo_Encode->show();
     Combo_Encode->setFocus(Qt::MouseFocusReason);
-    const int standard = Byte(Encode_Base_Row + r, 15);
+    const int standard = Image_Byte(Encode_Base_Row + r, 15);
     if (standard >= 0 && standard < Std5_Count) {
       Combo_Encode->set_list_index(standard);
     } else {
