@@ -71,8 +71,6 @@ constexpr Row Controls[] = {
     {&W::Combo_Dec_Res_Time, &W::Frame_decode, {10200, 5160, 1335, 315}},
 };
 
-int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
-
 QString Entry_Caption(int r) { return QString::number(r) + Text_Dec_Entry.text(); }
 
 }  // namespace
@@ -226,21 +224,21 @@ Sig_Foot frm_2tone::Foot() {
 void frm_2tone::Show_2tone() {
   for (int k = 1; k <= Entries; ++k) {
     const int row = Tone2_Encode_Row(k - 1);
-    MSF_Encode->set_cell_text(k, 1, Tone2_Encode_Text(Byte(row, 0), Byte(row, 1)));
-    MSF_Encode->set_cell_text(k, 2, Tone2_Encode_Text(Byte(row, 8), Byte(row, 9)));
+    MSF_Encode->set_cell_text(k, 1, Tone2_Encode_Text(Image_Byte(row, 0), Image_Byte(row, 1)));
+    MSF_Encode->set_cell_text(k, 2, Tone2_Encode_Text(Image_Byte(row, 8), Image_Byte(row, 9)));
   }
-  Select_Clamped_To_Last(Combo_enc_ys1, Byte(Tone2_Time_Row, 0), Timing_Last);
-  Select_Clamped_To_Last(Combo_enc_ys2, Byte(Tone2_Time_Row, 1), Timing_Last);
-  Select_Clamped_To_Last(Combo_enc_ys3, Byte(Tone2_Time_Row, 2), Timing_Last);
+  Select_Clamped_To_Last(Combo_enc_ys1, Image_Byte(Tone2_Time_Row, 0), Timing_Last);
+  Select_Clamped_To_Last(Combo_enc_ys2, Image_Byte(Tone2_Time_Row, 1), Timing_Last);
+  Select_Clamped_To_Last(Combo_enc_ys3, Image_Byte(Tone2_Time_Row, 2), Timing_Last);
   Show_Decode_Grid(MSF_Decode);
   Edata_Load(dec_entry_);
-  Select_Clamped_To_Last(Combo_Dec_Res_Time, Byte(Tone2_Reset_Row, 0), Reset_Last);
+  Select_Clamped_To_Last(Combo_Dec_Res_Time, Image_Byte(Tone2_Reset_Row, 0), Reset_Last);
 }
 
 void frm_2tone::Edata_Load(int entry) {
   if (entry < 0 || entry >= Entries) return;
   const int row = Tone2_Set_Row(entry);
-  for (int t = 0; t < 4; ++t) tone_boxes_[t]->setText(Tone2_Set_Text(Byte(row, 2 * t), Byte(row, 2 * t + 1)));
+  for (int t = 0; t < 4; ++t) tone_boxes_[t]->setText(Tone2_Set_Text(Image_Byte(row, 2 * t), Image_Byte(row, 2 * t + 1)));
 }
 
 void frm_2tone::Tab_Click(int index) {

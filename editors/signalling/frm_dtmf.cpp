@@ -110,12 +110,10 @@ constexpr Sig_Foot_Layout Foot_Layout{
 
 const char* const Group_Codes[] = {"*", "#", "A", "B", "C", "D"};
 
-int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
-
 // The characters of a code row in byte order; bytes without a character add nothing.
 QString Code_Row_Text(int row) {
   QString text;
-  for (int c = 0; c < Code_Bytes; ++c) text += QString::fromStdString(Dtmf_To_Char(Byte(row, c)));
+  for (int c = 0; c < Code_Bytes; ++c) text += QString::fromStdString(Dtmf_To_Char(Image_Byte(row, c)));
   return text;
 }
 
@@ -137,7 +135,7 @@ bool Code_Key(int code) {
 }
 
 void Set_Bit(int row, int col, int mask, bool on) {
-  Memory.Radio_Image[row][col] = static_cast<Cell>(on ? (Byte(row, col) | mask) : (Byte(row, col) & (255 - mask)));
+  Memory.Radio_Image[row][col] = static_cast<Cell>(on ? (Image_Byte(row, col) | mask) : (Image_Byte(row, col) & (255 - mask)));
 }
 
 }  // namespace
@@ -267,27 +265,27 @@ void frm_dtmf::Connect_Handlers() {
 
 void frm_dtmf::Show_dtmf() {
   for (int i = 0; i < 15; ++i) Text_tx_Encode[i]->setText(Code_Row_Text(Dtmf_Send_Row(i)));
-  Select_Clamped_To_List(Combo_Enc_ys1, Byte(Time_Row, 0));
-  Select_Clamped_To_List(Combo_Enc_ys2, Byte(Time_Row, 1));
+  Select_Clamped_To_List(Combo_Enc_ys1, Image_Byte(Time_Row, 0));
+  Select_Clamped_To_List(Combo_Enc_ys2, Image_Byte(Time_Row, 1));
   for (const Code_Box& code : code_boxes_)
     if (code.row >= 16 * Dec_Page) code.box->setText(Code_Row_Text(code.row));
-  Check_Ctrl_En->setChecked(Byte(Setting_Row, 0) != 0);
+  Check_Ctrl_En->setChecked(Image_Byte(Setting_Row, 0) != 0);
   // Each box stores as it changes, so the bytes are read before the boxes are cleared.
-  const int master = Byte(Setting_Row, 1), vice = Byte(Setting_Row, 2);
+  const int master = Image_Byte(Setting_Row, 1), vice = Image_Byte(Setting_Row, 2);
   for (int k = 0; k < 5; ++k) Check_M[k]->setChecked(false);
   for (int k = 0; k < 5; ++k)
     if (master & (1 << k)) Check_M[k]->setChecked(true);
   for (int k = 0; k < 5; ++k) Check_S[k]->setChecked(false);
   for (int k = 0; k < 5; ++k)
     if (vice & (1 << k)) Check_S[k]->setChecked(true);
-  const int state = Byte(Setting_Row, 3);
+  const int state = Image_Byte(Setting_Row, 3);
   Check_RX->setChecked(state & 1);
   Check_TX->setChecked(state & 2);
   // Shown without picking an entry, so nothing is stored.
-  Combo_Dec_qh->set_text(QString::fromStdString(Dtmf_To_Char(Byte(Setting_Row, 4))));
-  Combo_Dec_Space_Code->set_text(QString::fromStdString(Dtmf_To_Char(Byte(Setting_Row, 5))));
-  Select_Clamped_To_List(Combo_Dec_Proc_Ys, Byte(Setting_Row, 6));
-  Select_Clamped_To_List(Combo_Dec_Res_Time, Byte(Setting_Row, 7));
+  Combo_Dec_qh->set_text(QString::fromStdString(Dtmf_To_Char(Image_Byte(Setting_Row, 4))));
+  Combo_Dec_Space_Code->set_text(QString::fromStdString(Dtmf_To_Char(Image_Byte(Setting_Row, 5))));
+  Select_Clamped_To_List(Combo_Dec_Proc_Ys, Image_Byte(Setting_Row, 6));
+  Select_Clamped_To_List(Combo_Dec_Res_Time, Image_Byte(Setting_Row, 7));
   Enable_Ids(Check_Ctrl_En->isChecked());
 }
 

@@ -7,8 +7,12 @@
 #include <type_traits>
 #include <variant>
 
+#include "image/radio_memory.h"
 #include "link/link_texts.h"
 #include "platform/grid.h"
+
+// Row `row`, column `col` of Memory.Radio_Image, as the signalling editors show it.
+inline int Image_Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 class QCheckBox;
 class QFocusEvent;

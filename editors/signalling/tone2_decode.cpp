@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/signalling/sig_controls.h"
 #include "image/shared_tables.h"
 #include "image/signal_regions.h"
 #include "link/link_texts.h"
@@ -23,8 +24,6 @@ const char* const Pair_Texts[] = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
 
 enum class Decoder_Field { Pair, Response, Alert };
 Decoder_Field Field_Of(int col) { return static_cast<Decoder_Field>((col - 1) % 3); }
-
-int Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
 }  // namespace
 
@@ -48,9 +47,9 @@ void Show_Decode_Grid(Grid* grid) {
   for (int k = 1; k <= Entries; ++k) {
     const int row = Tone2_Decode_Row(k - 1);
     for (int d = 0; d < 4; ++d) {
-      grid->set_cell_text(k, 3 * d + 1, Pair_Name(Byte(row, 3 * d)));
-      grid->set_cell_text(k, 3 * d + 2, Resp_Name(Byte(row, 3 * d + 1)));
-      grid->set_cell_text(k, 3 * d + 3, Alert_Name(Byte(row, 3 * d + 2)));
+      grid->set_cell_text(k, 3 * d + 1, Pair_Name(Image_Byte(row, 3 * d)));
+      grid->set_cell_text(k, 3 * d + 2, Resp_Name(Image_Byte(row, 3 * d + 1)));
+      grid->set_cell_text(k, 3 * d + 3, Alert_Name(Image_Byte(row, 3 * d + 2)));
     }
   }
 }

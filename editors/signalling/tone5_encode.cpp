@@ -104,8 +104,6 @@ QString Digit_To_Char(int value) {
 
 QString Std5_Name(int index) { return QString::fromStdString(Std5_Index_To_Name(index)); }
 
-int Image_Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
-
 Tone5_Encode_Page::Tone5_Encode_Page(QWidget* parent) : QGroupBox(parent) {
   MSF_Encode = new Grid(this);
   MSF_Encode->setGeometry(Twips_Geometry(120, 360, 6900, 4400));

@@ -18,8 +18,6 @@ class Sig_Text_Box;
 QString Digit_To_Char(int value);
 // A five-tone standard's name as the lists show it.
 QString Std5_Name(int index);
-// Row `row`, column `col` of Memory.Radio_Image, as the five-tone pages show it.
-int Image_Byte(int row, int col);
 
 class Tone5_Encode_Page : public QGroupBox {
   Q_OBJECT
