@@ -48,6 +48,3 @@ std::span<const Image_Region> Image_Region_Map();
 
 // Start-up step 1: every cell of rows 0..1024, columns 0..15 := 255.
 void Image_Fill_Empty(Image_Table& image);
-
-// Start-up step 8: Adj_Data := Adj_Default, rows 0..31, columns 0..15.
-void Adj_Data_Copy_Default(Radio_Memory& m);

@@ -64,6 +64,9 @@ struct Radio_Memory {
 
 extern Radio_Memory Memory;
 
+// Start-up step 8: Adj_Data := Adj_Default, rows 0..31, columns 0..15.
+void Adj_Data_Copy_Default(Radio_Memory& m);
+
 // Puts m into its start-up state: every table zero, the start-up values, then the default
 // image in the start-up order (empty fill, FM, options, DTMF, two-tone, five-tone, tuning
 // defaults, the copy into Adj_Data, channels). The power-on model text comes from

@@ -1,7 +1,5 @@
 #include "image/shared_tables.h"
 
-Radio_Memory Memory;
-
 Rx_Table Rx_Block{};
 Rx_Table Rx_Block2{};
 

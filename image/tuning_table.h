@@ -18,5 +18,5 @@ inline constexpr int Adj_Band_Row = 24;        // rows 24..27, one band each
 inline constexpr int Adj_Code_Row = 31;        // password block: cols 0..5, 6..11
 
 // Writes the defaults into a tuning table (the memory's Adj_Default) without clearing it
-// first. Adj_Data is not touched (see Adj_Data_Copy_Default in image_map.h).
+// first. Adj_Data is not touched (see Adj_Data_Copy_Default in radio_memory.h).
 void Adj_Default_Load(Adj_Table& defaults);
