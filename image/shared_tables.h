@@ -7,11 +7,6 @@
 
 #include "image/radio_memory.h"
 
-// Raw 69-byte block replies, one per row, row = block counter of the transfer.
-using Rx_Table = std::array<std::array<Cell, 71>, 257>;
-extern Rx_Table Rx_Block;
-extern Rx_Table Rx_Block2;
-
 // File-name dialogs hand their choice on through these.
 extern std::string File_Path;
 extern int File_Open_Req, File_Save_Req, Sig_Open_Req, Sig_Save_Req;

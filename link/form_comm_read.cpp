@@ -25,7 +25,7 @@ constexpr int First_Row = 2, Last_Row = 198;  // addresses 0x0000 to 0x313F
 
 }  // namespace
 
-bool Rx_To_Image() {
+bool Rx_To_Image(const Rx_Table& Rx_Block) {
   return Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, First_Row, Last_Row - First_Row + 1, 0}});
 }
 
@@ -40,7 +40,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget* parent)
       Command_read(Start_Button()) {
   Link_Callbacks callbacks;
   callbacks.read_step = [this](int block_no) { Read_Step(block_no); };
-  callbacks.read_done = [this] { Read_Done(); };
+  callbacks.read_done = [this](const Link_Replies& replies) { Read_Done(replies.Rx_Block); };
   callbacks.failed = [this] { Read_Failed(); };
   engine_.set_callbacks(std::move(callbacks));
 
@@ -65,8 +65,8 @@ void Form_Comm_Read::Read_Step(int block_no) {
   Label_tr_count->setText(Label_Reading.text() + QString::number(stored) + Label_Data_Block.text());
 }
 
-void Form_Comm_Read::Read_Done() {
-  if (!Rx_To_Image()) {
+void Form_Comm_Read::Read_Done(const Rx_Table& Rx_Block) {
+  if (!Rx_To_Image(Rx_Block)) {
     Read_Failed();
     return;
   }

@@ -3,6 +3,7 @@
 // on its own port, and copies 0x0000 to 0x313F into image rows 0 to 787 once the last block
 // is in. A read that fails or is cut short leaves every byte of the image as it was.
 
+#include "link/link_replies.h"
 #include "link/transfer_dialog.h"
 
 class Form_Comm_Read : public Transfer_Dialog {
@@ -17,7 +18,7 @@ class Form_Comm_Read : public Transfer_Dialog {
 
  private:
   void Read_Step(int block_no);
-  void Read_Done();
+  void Read_Done(const Rx_Table& Rx_Block);
   void Read_Failed();
 };
 
@@ -25,4 +26,4 @@ class Form_Comm_Read : public Transfer_Dialog {
 // bytes after its 'X' (first among bytes 0..5), or from byte 4 without one. False, with the
 // image untouched, when a block's head stands at byte 4 or 5: its data would run past the
 // bytes the radio sent.
-bool Rx_To_Image();
+bool Rx_To_Image(const Rx_Table& Rx_Block);

@@ -356,7 +356,7 @@ void Link_Engine::take_block_reply() {
   port_.discard_input();
   const bool channel = profile_.block_phase == Block_Phase::Channel_Interleave;
   const bool name_block = channel && Link_Setup.Write_Step == -1;
-  Store_Row(name_block ? Rx_Block2 : Rx_Block, block_no_, reply);
+  Store_Row(name_block ? replies_.Rx_Block2 : replies_.Rx_Block, block_no_, reply);
   port_.write_byte(Byte_Ack);
 
   const auto request = [this](int n, int offset) {
@@ -367,7 +367,7 @@ void Link_Engine::take_block_reply() {
     Link_Setup.Write_Step = 0;
     if (block_no_ > read_.read_count) {
       end_session();
-      if (callbacks_.read_done) callbacks_.read_done();
+      if (callbacks_.read_done) callbacks_.read_done(replies_);
       return;
     }
     request(block_no_, 0);
@@ -378,7 +378,7 @@ void Link_Engine::take_block_reply() {
   } else {
     if (block_no_ > read_.read_count) {
       end_session();
-      if (callbacks_.read_done) callbacks_.read_done();
+      if (callbacks_.read_done) callbacks_.read_done(replies_);
       return;
     }
     request(block_no_, 0);

@@ -32,7 +32,7 @@
 //     ("PassWord Error, Reading Stop"), with no restart.
 //   - Block phase, Region:
 //       read:  request n covers base + 64 (Block_No - 1); each 69-byte reply is stored whole
-//              as row Block_No of Rx_Block (rows past 256 are never stored) and
+//              as row Block_No of the engine's Rx_Block (rows past 256 are never stored) and
 //              acknowledged at once; the read ends after the reply with Block_No > Read_Count.
 //              The first reply lands in row profile.first_read_block (1: the whole-radio
 //              read, whose first address is read twice; 2: the editors).
@@ -43,9 +43,10 @@
 //     Channel_Interleave: record and name blocks (names in Rx_Block2) or lines alternately,
 //     paced by the shared Link_Setup.Write_Step, which the window sets to 0 at its button.
 //     PassWord_Change: the password dialog's exchange (see the callbacks).
-//   - Never touches Memory.Radio_Image or the window: copying Rx_Block into the image (use
-//     Replies_To_Rows in reply_rows.h) and every label, bar and box of the window's own are the
-//     window's, from the callbacks below.
+//   - Never touches Memory.Radio_Image or the window: copying the replies read_done hands over
+//     into the image (use Replies_To_Rows in reply_rows.h) and every label, bar and box of the
+//     window's own are the window's, from the callbacks below. The replies are the engine's
+//     own: a read leaves the rows it did not reach as this engine's earlier reads left them.
 //   - A reply time-out closes the port and clears the busy flags; after the profile's retry
 //     delay the session starts again from Link_Head while restarts are left, else the
 //     failed callback reports. Every start first cancels a pending watchdog and retry.
@@ -62,6 +63,7 @@
 #include <functional>
 
 #include "link/link_profile.h"
+#include "link/link_replies.h"
 #include "link/protocol.h"
 #include "platform/serial_port.h"
 #include "platform/timer.h"
@@ -93,7 +95,9 @@ struct Link_Callbacks {
   std::function<void(int block_no)> write_step;
   // The first block frame is queued (the password check passed).
   std::function<void()> block_phase_started;
-  std::function<void()> read_done;   // port closed; Rx_Block (and Rx_Block2) hold the replies
+  // Port closed; Rx_Block (and Rx_Block2) hold the replies of the read. They live in the
+  // engine: copy them before anything that may close the window.
+  std::function<void(const Link_Replies& replies)> read_done;
   std::function<void()> write_done;  // port closed; every frame acknowledged
   // No restart left after a time-out; the engine shows nothing itself.
   std::function<void()> failed;
@@ -167,6 +171,7 @@ class Link_Engine {
   int retry_left() const { return retry_left_; }
   bool frame_sent() const { return frame_sent_; }
   const Link_Profile& profile() const { return profile_; }
+  const Link_Replies& replies() const { return replies_; }
 
  private:
   bool attempt(Link_Direction direction);
@@ -218,4 +223,5 @@ class Link_Engine {
   std::function<void()> after_pause_;
   int block_no_ = 0;
   int retry_left_ = 0;
+  Link_Replies replies_;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "image/shared_tables.h"
+#include "link/link_replies.h"
 
 using Frame = std::vector<uint8_t>;
 using Line16 = std::array<uint8_t, 16>;
@@ -97,7 +98,6 @@ void PassWord_Box_Change(const QString& text);
 
 // ---- Block replies ----
 
-using Rx_Row = std::array<Cell, 71>;
 // The data start 4 bytes after the first 'X' among bytes 0..5, or at byte 4 with none.
 int Block_Data_Start(const Rx_Row& row);
 // The 64 data bytes from there; any that would lie past the row's end are 0.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "image/shared_tables.h"
+#include "link/link_replies.h"
 
 // `count` replies from row `first_reply` of `replies`; reply first_reply + k fills image
 // rows first_row + 4k to first_row + 4k + 3, columns 0..15.

@@ -35,7 +35,7 @@ void Chann_Row_Refresh(Grid& grid, int r) {
   grid.set_cell_text(r, Col_Name, Name_Record_Text(Name_Of(r)));
 }
 
-void Name_Frame_Decode(Grid& grid, int k, int r, int o) {
+void Name_Frame_Decode(Grid& grid, const Rx_Table& Rx_Block2, int k, int r, int o) {
   if (k < 0 || k >= int(Rx_Block2.size()) || o < 0 || o > 48) return;
   std::array<Cell, 8> bytes;
   for (int i = 0; i < 8; ++i) bytes[i] = Rx_Block2[k][o + 5 + i];

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "link/link_replies.h"
+
 class Grid;
 
 // Record blocks (and name blocks) a read asks for: one more than the channels fill.
@@ -15,11 +17,12 @@ int Chann_Write_Count();
 // The received blocks into image rows 0 to 199 and 256 to 455, then every row redrawn.
 // Record blocks are Rx_Block rows 1 to 50, name blocks Rx_Block2 rows 2 to 51. False, with
 // the image and the grid untouched, when any of them does not fit (Replies_To_Rows).
-bool Rx_To_Chann(Grid& grid);
+bool Rx_To_Chann(Grid& grid, const Rx_Table& Rx_Block, const Rx_Table& Rx_Block2);
 
-// The name cells from the received name blocks, placed by the address each reply carries;
-// the walk stops at a reply whose address lies outside the name region.
-void Name_Frames_To_Grid(Grid& grid);
+// The name cells from the received name blocks (Rx_Block2 rows 2 to Chann_Read_Count() + 1),
+// placed by the address each reply carries; the walk stops at a reply whose address lies
+// outside the name region.
+void Name_Frames_To_Grid(Grid& grid, const Rx_Table& Rx_Block2);
 
 // Progress after a read request (Block_No after it) and before a record line is written.
 int Chann_Read_Progress(int block_no);

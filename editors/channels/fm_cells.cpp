@@ -137,15 +137,15 @@ void FM_Row_To_Image(int r, const QString& freq_cell, const QString& name_cell) 
   }
 }
 
-void Rx_Row_To_FM(int base_hi, int block, int line, int offset) {
+void Rx_Row_To_FM(const Rx_Table& Rx_Block, int base_hi, int block, int line, int offset) {
   const int row = 16 * base_hi + line;
   if (row < 0 || row >= Image_Rows || block < 0 || block >= int(Rx_Block.size()) || offset < 0 || offset > 48)
     return;
   for (int i = 0; i < 16; ++i) Memory.Radio_Image[row][i] = Rx_Block[block][offset + 5 + i];
 }
 
-void FM_Rx_Copy() {
+void FM_Rx_Copy(const Rx_Table& Rx_Block) {
   int line = 0;
   for (int k = 2; k <= 5; ++k)
-    for (int offset = 0; offset < 64; offset += 16) Rx_Row_To_FM(FM_Base_Hi, k, line++, offset);
+    for (int offset = 0; offset < 64; offset += 16) Rx_Row_To_FM(Rx_Block, FM_Base_Hi, k, line++, offset);
 }

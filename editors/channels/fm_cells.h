@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "link/link_replies.h"
+
 inline constexpr int FM_Base_Hi = 0x30;  // the region starts at radio address 0x3000
 inline constexpr int FM_Low = 87;         // accepted preset frequencies, MHz, both included
 inline constexpr int FM_High = 108;
@@ -50,7 +52,7 @@ void FM_Row_To_Image(int r, const QString& freq_cell, const QString& name_cell);
 // Copies the 16 bytes at data offset `offset` (0, 16, 32, 48) of the reply kept in Rx_Block
 // row `block` into region line `line` (0 to 15) of the region at base_hi. The data are
 // taken from reply bytes 5 to 68, whatever the first five bytes hold.
-void Rx_Row_To_FM(int base_hi, int block, int line, int offset);
+void Rx_Row_To_FM(const Rx_Table& Rx_Block, int base_hi, int block, int line, int offset);
 
 // The four replies of a region read (Rx_Block rows 2 to 5) into image rows 768 to 783.
-void FM_Rx_Copy();
+void FM_Rx_Copy(const Rx_Table& Rx_Block);

@@ -300,8 +300,8 @@ Link_Callbacks frm_FM::Transfer_Callbacks() {
     Label_tr_count->setText(Writing_Text(block_no));
   };
   // The window's own texts are set before the box, whose wait may end with the window closed.
-  c.read_done = [this] {
-    Rx_To_FM();
+  c.read_done = [this](const Link_Replies& replies) {
+    Rx_To_FM(replies.Rx_Block);
     ProgressBar1->show();
     ProgressBar1->setValue(100);
     Label_tr_count->setText(Text_Read_Done_Label.text());
@@ -320,7 +320,7 @@ Link_Callbacks frm_FM::Transfer_Callbacks() {
 }
 
 // Only the last reply's arrival gets here, so a failed read leaves the presets as they were.
-void frm_FM::Rx_To_FM() {
-  FM_Rx_Copy();
+void frm_FM::Rx_To_FM(const Rx_Table& Rx_Block) {
+  FM_Rx_Copy(Rx_Block);
   Show_FM();
 }

@@ -62,7 +62,7 @@ class frm_FM : public QWidget {
   void Leave_Name(int row);
 
   void Start_Transfer(Link_Direction direction);
-  void Rx_To_FM();
+  void Rx_To_FM(const Rx_Table& Rx_Block);
   void Command_def_Click();
   void Command_Clear_Click();
   void Command_open_Click();

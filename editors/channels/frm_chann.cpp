@@ -140,12 +140,12 @@ Link_Callbacks frm_chann::Transfer_Callbacks() {
   // The image changes only here, once every reply of the read has come, and only when every
   // reply fits. Each text follows its box: a window closed under its box lives until the box
   // has returned.
-  link.read_done = [this, failed] {
-    if (!Rx_To_Chann(*MSF_Chann)) {
+  link.read_done = [this, failed](const Link_Replies& replies) {
+    if (!Rx_To_Chann(*MSF_Chann, replies.Rx_Block, replies.Rx_Block2)) {
       failed();
       return;
     }
-    Name_Frames_To_Grid(*MSF_Chann);
+    Name_Frames_To_Grid(*MSF_Chann, replies.Rx_Block2);
     Warning_Box(Text_Read_Done, Title_Operate_prompt_lower_p, this);
     Label_tr_count->setText(Label_Read_Done.text());
   };

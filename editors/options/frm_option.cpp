@@ -380,8 +380,8 @@ void frm_option::Transfer_Callbacks() {
     ProgressBar1->setValue(0);
     Label_tr_count->setText(Text_Fault_Label.text());
   };
-  callbacks.read_done = [this, failed] {
-    if (!Rx_To_Option()) {
+  callbacks.read_done = [this, failed](const Link_Replies& replies) {
+    if (!Rx_To_Option(replies.Rx_Block)) {
       failed();
       return;
     }
@@ -399,7 +399,7 @@ void frm_option::Transfer_Callbacks() {
 }
 
 // Only a read that got all eight replies comes here, so a failed read leaves the image alone.
-bool frm_option::Rx_To_Option() {
+bool frm_option::Rx_To_Option(const Rx_Table& Rx_Block) {
   if (!Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, First_Reply_Row, Option_Read_Count, 224}})) return false;
   Show_Option();
   return true;

@@ -82,7 +82,7 @@ class frm_option : public QWidget {
   void Start(Link_Direction direction);
   // The eight replies into rows 224..255, then the window refreshed; false, with both
   // untouched, when a reply does not fit.
-  bool Rx_To_Option();
+  bool Rx_To_Option(const Rx_Table& Rx_Block);
   void Transfer_Callbacks();
 
   struct Option_List {

@@ -37,7 +37,7 @@ const Sig_Member Member_2tone{0x2D, 12, 720, 0x2D, 48, -1,
 const Sig_Member Member_5tone{0x24, 8, 576, 0x20, 96, -1,
                               Label_Signal_Read, Box_Signal_Written, Label_Signal_Written};
 
-bool Rx_To_Rows(int first_row, int read_count) {
+bool Rx_To_Rows(const Rx_Table& Rx_Block, int first_row, int read_count) {
   return Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, 2, read_count, first_row}});
 }
 
@@ -62,8 +62,8 @@ Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressB
   };
   // The image changes only here, once every reply of the read has come, and only when every
   // reply fits.
-  link.read_done = [this, failed] {
-    if (!Rx_To_Rows(member_.first_row, member_.read_count)) {
+  link.read_done = [this, failed](const Link_Replies& replies) {
+    if (!Rx_To_Rows(replies.Rx_Block, member_.first_row, member_.read_count)) {
       failed();
       return;
     }

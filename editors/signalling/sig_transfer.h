@@ -35,7 +35,7 @@ extern const Sig_Member Member_5tone;  // 0x2400: 8 blocks into rows 576..607; 9
 // Copies the block replies of a finished read, Rx_Block rows 2 .. read_count + 1, into
 // consecutive image rows from first_row, 64 data bytes (four rows) per reply. False, with
 // the image untouched, when a reply does not fit (Replies_To_Rows).
-bool Rx_To_Rows(int first_row, int read_count);
+bool Rx_To_Rows(const Rx_Table& Rx_Block, int first_row, int read_count);
 
 class Sig_Transfer {
  public:

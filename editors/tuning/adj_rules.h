@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "image/shared_tables.h"
+#include "link/link_replies.h"
 
 inline constexpr int Adj_Band_Count = 4;   // VHF, UHF0, UHF1, UHF2, in this order everywhere
 inline constexpr int Adj_Tx_Col = 7;       // transmit allowed, in rows 24..27

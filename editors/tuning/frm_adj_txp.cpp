@@ -227,8 +227,8 @@ void frm_Adj_Txp::Transfer_Callbacks() {
     if (link_->direction() == Link_Direction::Write) ProgressBar1->setValue(100);
   };
   // Memory.Adj_Data changes only here, all 512 cells at once, once every answer has come.
-  link.read_done = [this] {
-    Rx_To_Adj_Table(Rx_Block, Memory.Adj_Data);
+  link.read_done = [this](const Link_Replies& replies) {
+    Rx_To_Adj_Table(replies.Rx_Block, Memory.Adj_Data);
     const QPointer<frm_Adj_Txp> alive(this);
     Adj_Show();
     if (!alive) return;

@@ -211,6 +211,7 @@ TEST_F(Form_Comm_Read_Test, RxToImageTakesEachBlockFromItsHead) {
       {"head at 3", 3, true, 7},      {"head at 4", 4, false, 0},
       {"head at 5", 5, false, 0},     {"X at 6 is not a head", 6, true, 4},
   };
+  Rx_Table Rx_Block{};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     for (auto& row : Memory.Radio_Image) row.fill(Untouched);
@@ -222,7 +223,7 @@ TEST_F(Form_Comm_Read_Test, RxToImageTakesEachBlockFromItsHead) {
     // The block at image rows 400 to 403 is row 102.
     for (int i = 0; i < 6; ++i) Rx_Block[102][i] = 0;
     if (r.head >= 0) Rx_Block[102][r.head] = Byte_Write;
-    EXPECT_EQ(Rx_To_Image(), r.taken);
+    EXPECT_EQ(Rx_To_Image(Rx_Block), r.taken);
     if (!r.taken) {
       EXPECT_TRUE(Image_Untouched());
       continue;
@@ -235,7 +236,6 @@ TEST_F(Form_Comm_Read_Test, RxToImageTakesEachBlockFromItsHead) {
     EXPECT_EQ(Memory.Radio_Image[787][15], Rx_Block[198][68]);
     EXPECT_EQ(Memory.Radio_Image[788][0], Untouched);
   }
-  Rx_Block = {};
 }
 
 TEST_F(Form_Comm_Read_Test, AGarbledBlockFailsTheReadAndKeepsTheImage) {

@@ -45,7 +45,7 @@ struct Recorder {
     c.identified = [this](const Ident_Record&) { ++identified; };
     c.read_step = [this](int n) { read_steps.push_back(n); };
     c.write_step = [this](int n) { write_steps.push_back(n); };
-    c.read_done = [this] { ++read_done; };
+    c.read_done = [this](const Link_Replies&) { ++read_done; };
     c.write_done = [this] { ++write_done; };
     c.failed = [this, &clock] {
       ++failed;
@@ -66,6 +66,7 @@ class Link_Engine_Test : public Link_Fixture {
 TEST_F(Link_Engine_Test, WholeRadioReadTakesTheFirstAddressTwiceAndStoresRows1To201) {
   Fill_Pattern(radio);
   Link_Engine engine(Profile_Form_Comm_Read, rec.callbacks(clock));
+  const Rx_Table& Rx_Block = engine.replies().Rx_Block;
   engine.set_read_region({0, 0, 200});
   ASSERT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
   EXPECT_TRUE(engine.busy_read());
@@ -303,6 +304,8 @@ TEST_F(Link_Engine_Test, ChannelEditorInterleavesRecordsAndNames) {
   Memory.Band_D_High = 2;
   panels[14] = "kept";
   Link_Engine engine(Profile_frm_chann, rec.callbacks(clock));
+  const Rx_Table& Rx_Block = engine.replies().Rx_Block;
+  const Rx_Table& Rx_Block2 = engine.replies().Rx_Block2;
   engine.set_read_region({0, 0, 51});
   ASSERT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
   Link_Setup.Write_Step = 0;
@@ -365,9 +368,9 @@ TEST_F(Link_Engine_Test, RegionTransfersOfTheEditors) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Recorder local;
-    Rx_Block = {};
     radio.clear_log();
     Link_Engine engine(r.profile, local.callbacks(clock));
+    const Rx_Table& Rx_Block = engine.replies().Rx_Block;
     engine.set_read_region(r.read);
     engine.press(Link_Direction::Read);
     run_until([&] { return local.read_done == 1; });
@@ -414,7 +417,7 @@ TEST_F(Link_Engine_Test, ARowOutsideRxBlockIsNeverStored) {
   engine.set_read_region({0, 0, 300});
   engine.press(Link_Direction::Read);
   run_until([&] { return rec.read_done == 1; }, 120000);
-  EXPECT_EQ(Block_Data(Rx_Block[256])[0], radio.memory[64 * 254]);
+  EXPECT_EQ(Block_Data(engine.replies().Rx_Block[256])[0], radio.memory[64 * 254]);
 }
 
 TEST_F(Link_Engine_Test, BusyWindowRefusesStartAndClose) {

@@ -78,14 +78,14 @@ TEST_F(Pty_Test, ReadAndWriteSessionsRunOverTheRealPort) {
   Link_Setup.Comm_Port = 5;
   int done = 0;
   Link_Callbacks callbacks;
-  callbacks.read_done = [&] { ++done; };
+  callbacks.read_done = [&](const Link_Replies&) { ++done; };
   callbacks.write_done = [&] { ++done; };
   Link_Engine engine(Profile_frm_option, callbacks);
   engine.set_read_region({0x0E, 0x00, 4});
   ASSERT_EQ(engine.press(Link_Direction::Read), Link_Engine::Start_Result::Started);
   ASSERT_TRUE(pty.run_until([&] { return done == 1; }));
   for (int row = 2; row <= 5; ++row) {
-    const auto data = Block_Data(Rx_Block[row]);
+    const auto data = Block_Data(engine.replies().Rx_Block[row]);
     for (int i = 0; i < 64; ++i)
       ASSERT_EQ(data[i], pty.radio().memory[0x0E00 + 64 * (row - 2) + i]) << row << ":" << i;
   }

@@ -20,8 +20,6 @@ Link_Fixture::Link_Fixture()
   Link_Setup.PassWord_Block = {};
   Link_Setup.Base_Addr = {};
   Link_Setup.Write_Step = 0;
-  Rx_Block = {};
-  Rx_Block2 = {};
   Band_Limits_Startup(Memory);
   Language.Lang_Chinese = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A radio on COM5 over the in-process pipe, on a manual clock, with the message boxes and
 // the status-bar panels recorded. COM6 opens with nothing behind it; other ports have no
-// device. The shared link tables start from their start-up values.
+// device. The link settings start from their start-up values.
 
 #include <gtest/gtest.h>
 

@@ -82,12 +82,13 @@ TEST_F(ChannRows, DeleteClearAndDefault) {
 
 TEST_F(ChannRows, NameFromAReceivedBlockLeavesTheImage) {
   const Image_Table before = Memory.Radio_Image;
+  Rx_Table Rx_Block2{};
   const int line[] = {0x01, 0x02, 0x11, 0x12, 0xFB, 0xFD, 0xFF, 0xFF};
   for (int i = 0; i < 8; ++i) Rx_Block2[3][5 + 16 + i] = Cell(line[i]);
   Rx_Block2[3][5 + 32] = 0xFF;
   Chann_Row_Refresh(grid, 6);
-  Name_Frame_Decode(grid, 3, 5, 16);
-  Name_Frame_Decode(grid, 3, 6, 32);
+  Name_Frame_Decode(grid, Rx_Block2, 3, 5, 16);
+  Name_Frame_Decode(grid, Rx_Block2, 3, 6, 32);
   EXPECT_EQ(grid.cell_text(5, Col_Name), "12AB+-");
   EXPECT_EQ(grid.cell_text(6, Col_Name), "");
   EXPECT_EQ(grid.cell_text(6, Col_Scr), "OFF");

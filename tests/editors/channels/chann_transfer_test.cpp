@@ -338,7 +338,7 @@ TEST(ChannNames, PlacedByTheirReplyAddress) {
   Grid grid;
   grid.set_format_string("0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15");
   grid.set_rows(201);
-  Rx_Block2 = {};
+  Rx_Table Rx_Block2{};
   for (int i = 2; i <= 52; ++i) {
     const int address = 0x1000 + 64 * (i - 2);
     Rx_Block2[i].fill(0xFF);
@@ -352,7 +352,7 @@ TEST(ChannNames, PlacedByTheirReplyAddress) {
   }
   std::swap(Rx_Block2[2][3], Rx_Block2[3][3]);  // the first reply says 0x1040, the second 0x1000
   Rx_Block2[10][2] = 0x05;                       // below the name region: the walk stops here
-  Name_Frames_To_Grid(grid);
+  Name_Frames_To_Grid(grid, Rx_Block2);
   EXPECT_EQ(grid.cell_text(5, Col_Name), "2A");
   EXPECT_EQ(grid.cell_text(8, Col_Name), "2D");
   EXPECT_EQ(grid.cell_text(1, Col_Name), "3A");

@@ -205,7 +205,7 @@ TEST(FmCells, DefaultNamesMoveToTheirPlaceWhenStoredAgain) {
 
 TEST(FmCells, ReadRepliesFillRows768To783FromByte5) {
   Radio_Memory_Reset(Memory);
-  Rx_Block = {};
+  Rx_Table Rx_Block{};
   for (int k = 2; k <= 5; ++k) {
     // Heads that a copier searching for 'X' would read differently.
     Rx_Block[k][0] = k == 3 ? 0x58 : 0x06;
@@ -213,7 +213,7 @@ TEST(FmCells, ReadRepliesFillRows768To783FromByte5) {
     for (int i = 5; i < 69; ++i) Rx_Block[k][i] = Cell((k * 64 + i) & 0xFF);
   }
   const auto before_767 = Memory.Radio_Image[767], before_784 = Memory.Radio_Image[784];
-  FM_Rx_Copy();
+  FM_Rx_Copy(Rx_Block);
   for (int k = 2; k <= 5; ++k)
     for (int j = 0; j < 4; ++j)
       for (int i = 0; i < 16; ++i)

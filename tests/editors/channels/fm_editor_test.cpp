@@ -282,7 +282,7 @@ TEST_F(FmEditor, FailedReadLeavesImageAndGridAsTheyWere) {
   const Bytes region = Region_Bytes();
   Press(form->Command_read);
   Run_To_End();
-  EXPECT_EQ(Rx_Block[3][5 + 8], 'K' + 4);  // the second block did arrive
+  EXPECT_EQ(form->Engine().replies().Rx_Block[3][5 + 8], 'K' + 4);  // the second block did arrive
   EXPECT_EQ(Region_Bytes(), region);
   EXPECT_EQ(cell(1, 1), "88.90000");
   EXPECT_EQ(radio.heads, 4);  // the first attempt and three restarts
