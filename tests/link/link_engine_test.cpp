@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "image/shared_tables.h"
@@ -382,6 +383,30 @@ TEST_F(Link_Engine_Test, RegionTransfersOfTheEditors) {
     }
     EXPECT_EQ(Rx_Block[r.last_row + 1][1], 0) << "nothing past the last reply";
   }
+}
+
+// A window's replies are its engine's: another window's read, over the same rows, leaves
+// them alone, and read_done hands over the engine's own tables.
+TEST_F(Link_Engine_Test, EachEngineKeepsItsOwnReplies) {
+  Fill_Pattern(radio);
+  Link_Engine option(Profile_frm_option, rec.callbacks(clock));
+  option.set_read_region({0x0E, 0, 8});
+  option.press(Link_Direction::Read);
+  run_until([&] { return rec.read_done == 1; });
+  const auto kept = std::make_unique<Link_Replies>(option.replies());
+
+  const Link_Replies* handed = nullptr;
+  Link_Callbacks callbacks;
+  callbacks.read_done = [&](const Link_Replies& replies) { handed = &replies; };
+  Link_Engine fm(Profile_frm_FM, callbacks);
+  fm.set_read_region({0x30, 0, 4});
+  fm.press(Link_Direction::Read);
+  run_until([&] { return handed != nullptr; });
+  EXPECT_EQ(handed, &fm.replies());
+  EXPECT_EQ(Block_Data(fm.replies().Rx_Block[2])[0], radio.memory[0x3000]);
+  EXPECT_EQ(fm.replies().Rx_Block[6], Rx_Row{}) << "never written by this engine";
+  EXPECT_TRUE(option.replies().Rx_Block == kept->Rx_Block);
+  EXPECT_TRUE(option.replies().Rx_Block2 == kept->Rx_Block2);
 }
 
 TEST_F(Link_Engine_Test, TuningWriteTakesItsRowsFromTheCallerAndLeadsEveryFrameWithAck) {
