@@ -11,6 +11,7 @@
 
 #include "editors/tuning/adj_file.h"
 #include "editors/tuning/adj_pages.h"
+#include "editors/tuning/band_limits.h"
 #include "editors/tuning/adj_rules.h"
 #include "image/image_map.h"
 #include "image/text_helpers.h"

@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "editors/tuning/adj_file.h"
 #include "editors/tuning/adj_pages.h"
+#include "editors/tuning/band_limits.h"
 #include "editors/tuning/adj_rules.h"
 #include "editors/tuning/frm_adj_txp.h"
 #include "image/image_map.h"
