@@ -7,12 +7,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <algorithm>
 
 #include "editors/tuning/adj_file.h"
 #include "editors/tuning/adj_pages.h"
-#include "editors/tuning/band_limits.h"
 #include "editors/tuning/adj_rules.h"
+#include "editors/tuning/band_limits.h"
 #include "image/image_map.h"
 #include "image/text_helpers.h"
 #include "image/tuning_table.h"
@@ -28,11 +27,6 @@
 #include "texts/window_names.h"
 
 namespace {
-
-const Bilingual Caption{"Other ", "其他"};
-const Bilingual Caption_Frame_Other{"Adjustable  frequency  range ", "频率范围限制"};
-const Bilingual Caption_From{"From", "从"};
-const Bilingual Caption_To{"to", "到"};
 
 const Bilingual Label_Reading{"Reading ", "正在读取 "};
 const Bilingual Label_Data_Block{" Data Block", " 数据块"};
@@ -51,31 +45,8 @@ constexpr int Adj_Write_Count = 28;  // a row number: the write ends once row 27
 
 constexpr int File_Poll_Ms = 500;
 
-// Page 4's limit header and the transmit header to its right, in twips.
-constexpr int Limit_Header_Left = 3600, Limit_Header_Width = 2520, Tx_Header_Left = 6120;
-
-// Used when there is no main window to size from: a 1280 x 800 screen's main window.
-constexpr int Fallback_Main_Width = 19200, Fallback_Main_Height = 12000;
-
-// The controls are made in the order of these tables, which is also their tab order.
-// Places in twips.
-
-// Page 4's column headers, on one line of Frame_Other.
-struct Header {
-  QLabel* frm_Adj_Txp::*label;
-  int left, width;
-  Bilingual caption;
-};
-const Header Headers[] = {
-    {&frm_Adj_Txp::Label2, 240, 600, {"Band", "频段"}},
-    {&frm_Adj_Txp::Label3, 960, 2640, {"Max frequency range (MHz)", "最大工作频率范围(MHZ)"}},
-    {&frm_Adj_Txp::Label4, Limit_Header_Left, Limit_Header_Width,
-     {"Limit frequency range (MHz)", "限制工作频率范围(MHZ)"}},
-    {&frm_Adj_Txp::Label8, Tx_Header_Left, 1500, {"Allow transmit", "发射允许"}},
-};
-constexpr int Header_Top = 360, Header_Height = 255;
-
-// Page 4's band rows: the band's label, the same in both languages, and the row's top.
+// Page 4's band rows: the band's label, the same in both languages, and the row's top in
+// twips. The rows are made in this order, which is also their tab order.
 struct Band_Row {
   const char* label;
   int top;
@@ -84,24 +55,6 @@ const Band_Row Band_Rows[4] = {{"VHF                        130 - 179", 840},
                                {"UHF0                     200 - 270", 1320},
                                {"UHF1                     400 - 480", 1800},
                                {"UHF2                     340 - 400", 2280}};
-
-// The buttons along the foot, with what a click runs. The hidden Save and Open keep their
-// design's English captions in both languages.
-struct Button {
-  QPushButton* frm_Adj_Txp::*button;
-  int left;
-  Bilingual caption;
-  void (frm_Adj_Txp::*click)();
-};
-const Button Buttons[] = {
-    {&frm_Adj_Txp::Command_read, 1080, {"Read", "读 取"}, &frm_Adj_Txp::Command_read_Click},
-    {&frm_Adj_Txp::Command_write, 2400, {"Write", "写  入"}, &frm_Adj_Txp::Command_write_Click},
-    {&frm_Adj_Txp::Command_def, 3720, {"Default", "默 认"}, &frm_Adj_Txp::Command_def_Click},
-    {&frm_Adj_Txp::Command_save, 5040, {"Save", "Save"}, &frm_Adj_Txp::Command_save_Click},
-    {&frm_Adj_Txp::Command_open, 6360, {"Open", "Open"}, &frm_Adj_Txp::Command_open_Click},
-    {&frm_Adj_Txp::Command_close, 7680, {"Close", "关闭"}, &frm_Adj_Txp::Command_close_Click},
-};
-constexpr int Button_Top = 7920, Button_Width = 855, Button_Height = 495;
 
 }  // namespace
 
@@ -139,17 +92,7 @@ frm_Adj_Txp::~frm_Adj_Txp() = default;
 // Page 4, the foot, then the hidden pages.
 void frm_Adj_Txp::Build_Controls() {
   Build_Other_Page();
-  for (const Button& place : Buttons) {
-    auto* button = new QPushButton(this);
-    button->setGeometry(Twips_Geometry(place.left, Button_Top, Button_Width, Button_Height));
-    this->*place.button = button;
-  }
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setGeometry(Twips_Geometry(120, 7200, 7575, 495));
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setGeometry(Twips_Geometry(7800, 7320, 4200, 255));
+  Build_Foot();
 
   pages_ = std::make_unique<Adj_Pages>(Adj_Pages_Host{
       .form = this, .other_frame = Frame_Other, .page = &Adj_Page, .freq_min = &Freq_Min, .freq_max = &Freq_Max,
@@ -159,10 +102,7 @@ void frm_Adj_Txp::Build_Controls() {
 
 void frm_Adj_Txp::Build_Other_Page() {
   Frame_Other = new QGroupBox(this);
-  for (const Header& header : Headers) {
-    this->*header.label = new QLabel(Frame_Other);
-    (this->*header.label)->setGeometry(Twips_Geometry(header.left, Header_Top, header.width, Header_Height));
-  }
+  Build_Headers();
   Label_F0 = new QLabel(QString::fromUtf8(Band_Rows[0].label), Frame_Other);
   for (int i = 0; i < 3; ++i) Label_F1[i] = new QLabel(QString::fromUtf8(Band_Rows[i + 1].label), Frame_Other);
   const std::array<QLabel*, 4> band_labels{Label_F0, Label_F1[0], Label_F1[1], Label_F1[2]};
@@ -257,9 +197,8 @@ void frm_Adj_Txp::Transfer_Callbacks() {
   link_->set_write_region({Adj_Base_High, 0x00, Adj_Write_Count, Adj_Band_Row});
 }
 
-// The buttons, the edits of page 4 that store at once, and the file requests' timer.
+// The edits of page 4 that store at once, and the file requests' timer.
 void frm_Adj_Txp::Wire_Controls() {
-  for (const Button& place : Buttons) connect(this->*place.button, &QPushButton::clicked, this, place.click);
   for (int i = 0; i < 4; ++i) {
     Text_Freq_L[i]->lost_focus = [this, i] { Text_Freq_L_LostFocus(i); };
     Text_Freq_H[i]->lost_focus = [this, i] { Text_Freq_H_LostFocus(i); };
@@ -271,41 +210,6 @@ void frm_Adj_Txp::Wire_Controls() {
   connect(Text_Super_PassWord, &QLineEdit::textChanged, this,
           [](const QString& text) { Store_Code(Memory.Adj_Data, Adj_Super_Code_Col, text.toStdString()); });
   timer4_.on_tick([this] { Timer4_Timer(); });
-}
-
-void frm_Adj_Txp::Set_Texts() {
-  setWindowTitle(Caption.text());
-  Frame_Other->setTitle(Caption_Frame_Other.text());
-  for (const Header& header : Headers) (this->*header.label)->setText(header.caption.text());
-  for (QLabel* label : Label9) label->setText(Caption_From.text());
-  for (int i : {0, 1, 2, 4}) Label10[i]->setText(Caption_To.text());
-  for (const Button& place : Buttons) (this->*place.button)->setText(place.caption.text());
-  Fit_Limit_Header();
-}
-
-// With fonts wider than the design's, "Limit frequency range (MHz)" needs more than its
-// width: the label widens, and the transmit header beside it moves right as far as it must,
-// so that neither is cut nor drawn over the other.
-void frm_Adj_Txp::Fit_Limit_Header() {
-  const int text_width = Label4->sizeHint().width();
-  Label4->resize(std::max(Twips_To_Pixels(Limit_Header_Width), text_width), Label4->height());
-  const int after_text = Label4->x() + text_width + Label4->fontMetrics().averageCharWidth();
-  Label8->move(std::max(Twips_To_Pixels(Tx_Header_Left), after_text), Label8->y());
-}
-
-void frm_Adj_Txp::Set_Size_And_Place() {
-  const auto main = Main_Window_Twips();
-  const int main_width = main ? main->width : Fallback_Main_Width;
-  const int main_height = main ? main->height : Fallback_Main_Height;
-  const int width = static_cast<int>(main_width / 1.48);
-  const int height = static_cast<int>(main_height / 1.2);
-  if (main) {
-    Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
-  } else {
-    resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
-  }
-  pages_->Layout(width, height);
-  Frame_Other->setGeometry(Twips_Geometry(300, 600, static_cast<int>(width / 1.4), static_cast<int>(height / 1.8)));
 }
 
 // ---- Display ----

@@ -93,7 +93,9 @@ class frm_Adj_Txp : public QWidget {
  private:
   void Build_Controls();
   void Build_Other_Page();
+  void Build_Headers();
   void Build_Code_Row();
+  void Build_Foot();
   void Transfer_Callbacks();
   void Wire_Controls();
   void Set_Texts();
