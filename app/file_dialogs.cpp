@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/dat_file.h"
-#include "image/shared_tables.h"
 #include "platform/file_lists.h"
+#include "platform/file_request.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
@@ -103,7 +103,7 @@ const File_Dialog_Kind Form_open_adj{
     {"Open the file name of adjust parameter is nullity. ", "打开调整参数文件名无效 "},
     {"Nullity file suffix name of adjust parameter.", "无效的调整参数文件后缀名！"},
     File_Dialog_Action::Request_Open,
-    &File_Open_Req,
+    Window_Name::frm_Adj_Txp,
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_save_adj{
@@ -114,9 +114,10 @@ const File_Dialog_Kind Form_save_adj{
     {"Store the file name of adjust parameter need is nullity. ", "保存调整参数所需要的文件名无效 "},
     {Save_Suffix_Box[0], Save_Suffix_Box[1]},
     File_Dialog_Action::Request_Save,
-    &File_Save_Req,
+    Window_Name::frm_Adj_Txp,
     File_Dialog_Frame::Sizable_Window};
 
+// The .menu dialogs share the signal file's requests: the five-tone editor serves them.
 const File_Dialog_Kind Form_open_menu{
     Window_Name::Form_open_menu,
     {"Open Optional File", "打开可选参数文件"},
@@ -125,7 +126,7 @@ const File_Dialog_Kind Form_open_menu{
     {"Open the file name of system parameter is nullity. ", "打开系统参数文件名无效 "},
     {"Nullity file suffix name of system parameter.", "无效的系统参数文件后缀名！"},
     File_Dialog_Action::Request_Open,
-    &Sig_Open_Req,
+    Window_Name::frm_5tone,
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_save_menu{
@@ -136,7 +137,7 @@ const File_Dialog_Kind Form_save_menu{
     {"Store the file name of system parameter need is nullity.", "保存系统参数所需要的文件名无效 "},
     {Save_Suffix_Box_Stop[0], Save_Suffix_Box_Stop[1]},
     File_Dialog_Action::Request_Save,
-    &Sig_Save_Req,
+    Window_Name::frm_5tone,
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_open_sig{
@@ -147,7 +148,7 @@ const File_Dialog_Kind Form_open_sig{
     {"Open the file name of Signal parameter is nullity. ", "打开信令参数文件名无效 "},
     {"Nullity file suffix name of Signal parameter.", "无效的信令参数文件后缀名！"},
     File_Dialog_Action::Request_Open,
-    &Sig_Open_Req,
+    Window_Name::frm_5tone,
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind Form_save_sig{
@@ -158,7 +159,7 @@ const File_Dialog_Kind Form_save_sig{
     {"Store the file name of Signal parameter need is nullity.", "保存信令参数所需要的文件名无效 "},
     {Save_Suffix_Box_Stop[0], Save_Suffix_Box_Stop[1]},
     File_Dialog_Action::Request_Save,
-    &Sig_Save_Req,
+    Window_Name::frm_5tone,
     File_Dialog_Frame::Sizable_Window};
 
 const File_Dialog_Kind* const File_Dialog_Kinds[8] = {
@@ -274,13 +275,13 @@ void File_Name_Dialog::Command_enter_Click() {
       break;
   }
   const QString path = Join_File_Path(dir_->path(), name);
-  File_Path = path.toStdString();
 
   // The box runs its own event loop, in which the main window may unload this dialog.
   const QPointer<File_Name_Dialog> alive(this);
   switch (kind_.action) {
+    // Each .dat dialog drops the tuning file request of its own action that still waits.
     case File_Dialog_Action::Load_Image:
-      File_Open_Req = 0;
+      File_Requests.Cancel(Form_open_adj.request_target, File_Action::Open);
       if (!Dat_File_Load(path)) {
         Warning_Box(Text(Load_Failed_Box), title, this);
         return;
@@ -288,7 +289,7 @@ void File_Name_Dialog::Command_enter_Click() {
       Warning_Box(Text(Load_Done_Box), title, this);
       break;
     case File_Dialog_Action::Save_Image:
-      File_Save_Req = 0;
+      File_Requests.Cancel(Form_save_adj.request_target, File_Action::Save);
       if (!Dat_File_Save(path)) {
         Warning_Box(Text(Save_Failed_Box), title, this);
         return;
@@ -297,7 +298,8 @@ void File_Name_Dialog::Command_enter_Click() {
       break;
     case File_Dialog_Action::Request_Open:
     case File_Dialog_Action::Request_Save:
-      *kind_.request_flag = -1;
+      File_Requests.Post({kind_.request_target, Is_Open(kind_.action) ? File_Action::Open : File_Action::Save,
+                          path.toStdString()});
       break;
   }
   if (alive) close();

@@ -1,8 +1,8 @@
 #pragma once
 // The eight file-name dialogs: one template (drive, directory and file lists, a name box,
 // OK and Cancel) with the constants of each dialog. The two .dat dialogs load or save
-// the whole image themselves; the six others hand the chosen name to the editor that
-// polls their request flag.
+// the whole image themselves; the six others post the chosen name as a file request for
+// the editor that polls for it.
 
 #include <QString>
 #include <QWidget>
@@ -28,7 +28,7 @@ struct File_Dialog_Kind {
   const char* invalid_name_box[2];
   const char* suffix_box[2];
   File_Dialog_Action action;
-  int* request_flag;  // set to -1 by Request_Open/Request_Save
+  const char* request_target;  // the window that Request_Open/Request_Save post for
   File_Dialog_Frame frame;
 };
 

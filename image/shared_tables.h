@@ -7,6 +7,3 @@
 
 #include "image/radio_memory.h"
 
-// File-name dialogs hand their choice on through these.
-extern std::string File_Path;
-extern int File_Open_Req, File_Save_Req, Sig_Open_Req, Sig_Save_Req;

@@ -18,12 +18,14 @@
 #include "image/signal_regions.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
+#include "platform/file_request.h"
 #include "platform/grid.h"
 #include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/window_actions.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -274,18 +276,12 @@ void frm_5tone::Std_Cell_Edit() {
 void frm_5tone::Timer4_Timer() {
   // A request waits while the transfer runs: the loader must not meet a read half-way.
   if (Busy()) return;
-  if (Sig_Open_Req) {
-    Sig_Open_Req = 0;
-    Sig_Load_5tone();
-  }
-  if (Sig_Save_Req) {
-    Sig_Save_Req = 0;
-    Sig_Save_5tone();
-  }
+  if (const auto path = File_Requests.Take(Window_Name::frm_5tone, File_Action::Open)) Sig_Load_5tone(*path);
+  if (const auto path = File_Requests.Take(Window_Name::frm_5tone, File_Action::Save)) Sig_Save_5tone(*path);
 }
 
-void frm_5tone::Sig_Load_5tone() {
-  const Sig_File_Result result = Sig_Load_5tone_File(File_Path, Sig_Run.Sig_File_Data, Memory.Radio_Image);
+void frm_5tone::Sig_Load_5tone(const std::string& path) {
+  const Sig_File_Result result = Sig_Load_5tone_File(path, Sig_Run.Sig_File_Data, Memory.Radio_Image);
   if (result != Sig_File_Result::Loaded) {
     Show_Sig_File_Box(result);
     return;
@@ -295,8 +291,8 @@ void frm_5tone::Sig_Load_5tone() {
   transfer_->Clear_Progress();
 }
 
-void frm_5tone::Sig_Save_5tone() {
-  Show_Sig_File_Box(Sig_Save_5tone_File(File_Path, Sig_View(), Sig_Run.Sig_File_Data, Sig_Run.Tone5_Work));
+void frm_5tone::Sig_Save_5tone(const std::string& path) {
+  Show_Sig_File_Box(Sig_Save_5tone_File(path, Sig_View(), Sig_Run.Sig_File_Data, Sig_Run.Tone5_Work));
 }
 
 void frm_5tone::Show_Sig_File_Box(Sig_File_Result result) {

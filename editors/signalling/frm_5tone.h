@@ -5,12 +5,13 @@
 // 576..607 that stores each edit at once; it fills itself from the image when it opens,
 // after Default, when its code box loses the focus and after its own read. Its write sends
 // rows 512..607, the standard tone tables included. Its Timer4 serves the signal-file
-// requests that the file-name dialogs leave in Sig_Open_Req and Sig_Save_Req.
+// requests that the file-name dialogs post for it in File_Requests.
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "editors/signalling/sig_file.h"
 #include "editors/signalling/tone5_encode.h"
@@ -71,8 +72,8 @@ class frm_5tone : public QWidget {
 
   // The signal-file poll of Timer4, and the load and save it runs with their boxes.
   void Timer4_Timer();
-  void Sig_Load_5tone();
-  void Sig_Save_5tone();
+  void Sig_Load_5tone(const std::string& path);
+  void Sig_Save_5tone(const std::string& path);
   // What the writer reads: the image's region and the decode page.
   Tone5_View Sig_View() const;
 

@@ -56,7 +56,7 @@ struct Adj_File_Result {
   Bilingual message;
 };
 
-// The editor's load: Adj_File_Read of `path` (the file-name dialog's File_Path) into `table`.
+// The editor's load: Adj_File_Read of `path` (the name a file-name dialog posted) into `table`.
 Adj_File_Result Adj_File_Load(const std::string& path, Adj_Table& table);
 
 // The editor's save: Adj_File_Write of `table` to `path`.

@@ -18,6 +18,7 @@
 #include "link/link_engine.h"
 #include "link/link_settings.h"
 #include "link/link_texts.h"
+#include "platform/file_request.h"
 #include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
@@ -310,20 +311,14 @@ void frm_Adj_Txp::closeEvent(QCloseEvent* event) {
 
 void frm_Adj_Txp::Timer4_Timer() {
   const QPointer<frm_Adj_Txp> alive(this);
-  // Each flag is cleared before its work, so a tick during a message box does not repeat it.
-  if (File_Open_Req != 0) {
-    File_Open_Req = 0;
-    Adj_File_Load();
-  }
+  // Each request is taken before its work, so a tick during a message box does not repeat it.
+  if (const auto path = File_Requests.Take(Window_Name::frm_Adj_Txp, File_Action::Open)) Adj_File_Load(*path);
   if (!alive) return;
-  if (File_Save_Req != 0) {
-    File_Save_Req = 0;
-    Adj_File_Save();
-  }
+  if (const auto path = File_Requests.Take(Window_Name::frm_Adj_Txp, File_Action::Save)) Adj_File_Save(*path);
 }
 
-void frm_Adj_Txp::Adj_File_Load() {
-  const Adj_File_Result result = ::Adj_File_Load(File_Path, Memory.Adj_Data);
+void frm_Adj_Txp::Adj_File_Load(const std::string& path) {
+  const Adj_File_Result result = ::Adj_File_Load(path, Memory.Adj_Data);
   if (!result.done) {
     Warning_Box(result.message, Title_Operate_Prompt_Capital_P, this);
     return;
@@ -338,6 +333,6 @@ void frm_Adj_Txp::Adj_File_Load() {
   Label_tr_count->clear();
 }
 
-void frm_Adj_Txp::Adj_File_Save() {
-  Warning_Box(::Adj_File_Save(File_Path, Memory.Adj_Data).message, Title_Operate_Prompt_Capital_P, this);
+void frm_Adj_Txp::Adj_File_Save(const std::string& path) {
+  Warning_Box(::Adj_File_Save(path, Memory.Adj_Data).message, Title_Operate_Prompt_Capital_P, this);
 }

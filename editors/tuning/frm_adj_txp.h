@@ -3,13 +3,14 @@
 // limits with their transmit permission are ever shown (Frame_Other); the power, squelch
 // and deviation pages, the two code boxes and the Open and Save buttons exist but stay
 // hidden. Read fetches the whole tuning area from the radio, Write sends the band-limit
-// rows 24 to 27 only. Timer4 serves the .adj file requests that the file-name dialogs leave
-// in File_Open_Req and File_Save_Req.
+// rows 24 to 27 only. Timer4 serves the .adj file requests that the file-name dialogs post
+// for it in File_Requests.
 
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/timer.h"
 
@@ -77,8 +78,8 @@ class frm_Adj_Txp : public QWidget {
   void Command_open_Click();
   void Command_save_Click();
   void Timer4_Timer();
-  void Adj_File_Load();
-  void Adj_File_Save();
+  void Adj_File_Load(const std::string& path);
+  void Adj_File_Save(const std::string& path);
 
   // A read or a write with the radio is running (Busy_Read or Busy_Write).
   bool Busy() const;

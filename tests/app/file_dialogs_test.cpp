@@ -17,12 +17,13 @@
 
 #include "app/dat_file.h"
 #include "app/window_catalogue.h"
-#include "image/shared_tables.h"
 #include "platform/file_bytes.h"
 #include "platform/file_lists.h"
+#include "platform/file_request.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "texts/bilingual.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ class Dialogs : public ::testing::Test {
     ASSERT_TRUE(tmp.isValid());
     dir = QDir(tmp.path()).canonicalPath();
     Language.Lang_Chinese = 0;
-    File_Path = "unchanged";
-    File_Open_Req = File_Save_Req = Sig_Open_Req = Sig_Save_Req = 0;
+    File_Requests.Clear();
     for (auto& row : Memory.Radio_Image) row.fill(255);
   }
   void TearDown() override { Language.Lang_Chinese = 0; }
@@ -121,13 +121,12 @@ TEST_F(Dialogs, EachDialogStartsWithItsTextsAtTheWorkingDirectory) {
 TEST_F(Dialogs, SaveWritesTheImageAndClosesAfterTheBox) {
   Memory.Radio_Image[788][3] = 17;
   auto dialog = Open(Form_save_chann, "  x.dat  ");
-  File_Save_Req = -1;
+  File_Requests.Post({Window_Name::frm_Adj_Txp, File_Action::Save, "waiting.adj"});
   dialog->Command_enter()->click();
   Settle();
 
   const QString path = dir + "/x.dat";
-  EXPECT_EQ(File_Path, path.toStdString());
-  EXPECT_EQ(File_Save_Req, 0);
+  EXPECT_TRUE(File_Requests.All().empty()) << "the waiting tuning save is dropped, no request is left";
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), Dat_Text(Memory.Radio_Image));
@@ -148,13 +147,12 @@ TEST_F(Dialogs, OpenLoadsTheImageChosenFromTheFileList) {
   ASSERT_EQ(dialog->File1()->count(), 1);
   dialog->File1()->setCurrentRow(0);
   EXPECT_EQ(dialog->Text1()->text(), "chosen.DAT");
-  File_Open_Req = -1;
+  File_Requests.Post({Window_Name::frm_Adj_Txp, File_Action::Open, "waiting.adj"});
   dialog->Command_enter()->click();
   Settle();
 
   EXPECT_EQ(Memory.Radio_Image, *saved);
-  EXPECT_EQ(File_Path, (dir + "/chosen.DAT").toStdString());
-  EXPECT_EQ(File_Open_Req, 0);
+  EXPECT_TRUE(File_Requests.All().empty()) << "the waiting tuning open is dropped, no request is left";
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "参数从文件调入成功 ！");
   EXPECT_EQ(boxes.boxes()[0].title, "操作提示");
@@ -197,7 +195,7 @@ TEST_F(Dialogs, FailedLoadOrSaveKeepsTheDialogOpenAndTheImage) {
     EXPECT_EQ(Memory.Radio_Image, *kept) << c.typed;
     delete dialog;
   }
-  EXPECT_EQ(File_Path, (dir + "/missing.dat").toStdString()) << "set by the last passed check";
+  EXPECT_TRUE(File_Requests.All().empty()) << "a .dat name is no request";
 }
 
 TEST_F(Dialogs, SaveIntoAPlaceThatCannotBeWrittenSaysSo) {
@@ -253,36 +251,53 @@ TEST_F(Dialogs, TheSixOthersRaiseTheirFlagAndCloseWithoutABox) {
   struct Case {
     const File_Dialog_Kind* kind;
     const char* typed;
-    int* flag;
+    const char* target;
+    File_Action action;
   };
+  const File_Action open = File_Action::Open, save = File_Action::Save;
   const Case cases[] = {
-      {&Form_open_adj, "t.adj", &File_Open_Req},  {&Form_save_adj, "t.ADJ", &File_Save_Req},
-      {&Form_open_menu, "t.menu", &Sig_Open_Req}, {&Form_save_menu, "t.MENU", &Sig_Save_Req},
-      {&Form_open_sig, "t.sig", &Sig_Open_Req},   {&Form_save_sig, "t.SIG", &Sig_Save_Req},
+      {&Form_open_adj, "t.adj", Window_Name::frm_Adj_Txp, open},  {&Form_save_adj, "t.ADJ", Window_Name::frm_Adj_Txp, save},
+      {&Form_open_menu, "t.menu", Window_Name::frm_5tone, open}, {&Form_save_menu, "t.MENU", Window_Name::frm_5tone, save},
+      {&Form_open_sig, "t.sig", Window_Name::frm_5tone, open},   {&Form_save_sig, "t.SIG", Window_Name::frm_5tone, save},
   };
   for (const Case& c : cases) {
-    File_Open_Req = File_Save_Req = Sig_Open_Req = Sig_Save_Req = 0;
+    File_Requests.Clear();
     auto dialog = Open(*c.kind, c.typed);
     dialog->Command_enter()->click();
     Settle();
     EXPECT_TRUE(dialog.isNull()) << c.kind->name;
-    EXPECT_EQ(*c.flag, -1) << c.kind->name;
-    EXPECT_EQ(File_Open_Req + File_Save_Req + Sig_Open_Req + Sig_Save_Req, -1) << "one flag only";
-    EXPECT_EQ(File_Path, (dir + "/" + c.typed).toStdString());
+    EXPECT_TRUE(File_Requests.Waiting(c.target, c.action)) << c.kind->name;
+    EXPECT_EQ(File_Requests.All().size(), 1u) << "one request only";
+    EXPECT_EQ(File_Requests.Take(c.target, c.action), (dir + "/" + c.typed).toStdString());
     EXPECT_FALSE(QFile::exists(dir + "/" + c.typed)) << "the polling editor touches the file";
   }
   EXPECT_TRUE(boxes.boxes().empty());
 
-  // A refused name keeps the flag and the path.
-  File_Path = "unchanged";
-  Sig_Open_Req = 0;
+  // A refused name posts nothing.
+  File_Requests.Clear();
   auto dialog = Open(Form_open_menu, "xmenu");
   dialog->Command_enter()->click();
-  EXPECT_EQ(Sig_Open_Req, 0);
-  EXPECT_EQ(File_Path, "unchanged");
+  EXPECT_TRUE(File_Requests.All().empty());
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Nullity file suffix name of system parameter.");
   delete dialog;
+}
+
+TEST_F(Dialogs, EachRequestKeepsItsOwnNameAndADatLoadDropsOnlyTheTuningOpen) {
+  const std::pair<const File_Dialog_Kind*, const char*> confirmed[] = {
+      {&Form_open_adj, "first.adj"}, {&Form_save_adj, "second.adj"}, {&Form_save_sig, "third.sig"},
+      {&Form_open_sig, "fourth.sig"}, {&Form_open_menu, "fifth.menu"}};
+  for (const auto& [kind, typed] : confirmed) Open(*kind, typed)->Command_enter()->click();
+  ASSERT_TRUE(Dat_File_Save(dir + "/whole.dat", Memory.Radio_Image));
+  Open(Form_open_chann, "whole.dat")->Command_enter()->click();
+  Settle();
+
+  const auto path = [this](const char* name) { return (dir + "/" + name).toStdString(); };
+  EXPECT_FALSE(File_Requests.Waiting(Window_Name::frm_Adj_Txp, File_Action::Open));
+  EXPECT_EQ(File_Requests.Take(Window_Name::frm_Adj_Txp, File_Action::Save), path("second.adj"));
+  EXPECT_EQ(File_Requests.Take(Window_Name::frm_5tone, File_Action::Save), path("third.sig"));
+  EXPECT_EQ(File_Requests.Take(Window_Name::frm_5tone, File_Action::Open), path("fifth.menu")) << "the later open";
+  EXPECT_TRUE(File_Requests.All().empty());
 }
 
 TEST_F(Dialogs, CancelChangesNothing) {
@@ -290,7 +305,7 @@ TEST_F(Dialogs, CancelChangesNothing) {
   dialog->Command_close()->click();
   Settle();
   EXPECT_TRUE(dialog.isNull());
-  EXPECT_EQ(File_Path, "unchanged");
+  EXPECT_TRUE(File_Requests.All().empty());
   EXPECT_FALSE(QFile::exists(dir + "/x.dat"));
   EXPECT_TRUE(boxes.boxes().empty());
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "app/dat_file.h"
 #include "app/lang_texts.h"
@@ -20,10 +21,12 @@
 #include "image/tuning_table.h"
 #include "link/link_settings.h"
 #include "link/protocol.h"
+#include "platform/file_request.h"
 #include "main_window_fixture.h"
 #include "tests/support/golden_file.h"
 #include "texts/bilingual.h"
 #include "texts/shared_texts.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -88,9 +91,18 @@ std::string Start_Up_State() {
   s.row("Input_PassWord", Link_Setup.Input_PassWord);
   s.row("PassWord_Block", Link_Setup.PassWord_Block);
   s.number("Write_Step", Link_Setup.Write_Step);
-  s.text("File_Path", File_Path);
+  // The file requests in the lines the golden files keep: the name posted last, and -1 for
+  // each of the tuning and signal editors' slots that holds a request.
+  const std::vector<File_Request>& requests = File_Requests.All();
+  s.text("File_Path", requests.empty() ? std::string() : requests.back().path);
+  const auto slot = [](const char* target, File_Action action) {
+    return File_Requests.Waiting(target, action) ? -1 : 0;
+  };
   s.row("File_Open_Req File_Save_Req Sig_Open_Req Sig_Save_Req",
-        std::array<int, 4>{File_Open_Req, File_Save_Req, Sig_Open_Req, Sig_Save_Req});
+        std::array<int, 4>{slot(Window_Name::frm_Adj_Txp, File_Action::Open),
+                           slot(Window_Name::frm_Adj_Txp, File_Action::Save),
+                           slot(Window_Name::frm_5tone, File_Action::Open),
+                           slot(Window_Name::frm_5tone, File_Action::Save)});
 
   s.texts("Title_Text", Title_Text());
   s.texts("About_Text", Texts_Of(About_Text));

@@ -291,17 +291,24 @@ class Five_Tone_File : public Five_Tone {
     ASSERT_TRUE(dir.isValid());
     Sig_Run.Sig_File_Data = {};
     Sig_Run.Tone5_Work = {};
-    Sig_Open_Req = Sig_Save_Req = 0;
     Open();
   }
-  void TearDown() override { Sig_Open_Req = Sig_Save_Req = 0; }
   std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+  // Both requests as the dialogs leave them for the editor, each there or not.
+  static void Post(const std::string& path, bool open, bool save) {
+    for (const auto& [action, wanted] : {std::pair{File_Action::Open, open}, std::pair{File_Action::Save, save}}) {
+      if (wanted) {
+        File_Requests.Post({Window_Name::frm_5tone, action, path});
+      } else {
+        File_Requests.Cancel(Window_Name::frm_5tone, action);
+      }
+    }
+  }
   void Request(const std::string& path, bool open, bool save) {
-    File_Path = path;
-    Sig_Open_Req = open ? -1 : 0;
-    Sig_Save_Req = save ? -1 : 0;
+    Post(path, open, save);
     clock.advance(500);
   }
+  static bool Waiting(File_Action action) { return File_Requests.Waiting(Window_Name::frm_5tone, action); }
   static std::string Read(const std::string& path) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -321,8 +328,8 @@ TEST_F(Five_Tone_File, SavedFileLoadsBackToTheSameImage) {
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].text, "Complete storing Signal parameters.");
   EXPECT_EQ(shown()[0].title, "Operate Prompt");
-  EXPECT_EQ(Sig_Open_Req, 0);
-  EXPECT_EQ(Sig_Save_Req, 0);
+  EXPECT_FALSE(Waiting(File_Action::Open));
+  EXPECT_FALSE(Waiting(File_Action::Save));
   const std::optional<Sig_Table> saved = Sig_File_Parse(Read(path));
   ASSERT_TRUE(saved);
   EXPECT_EQ((*saved)[64][0], 10);
@@ -478,11 +485,9 @@ TEST_F(Five_Tone_File, BothRequestsInOneTickLoadFirstAndWaitForATransfer) {
   Link_Setup.Comm_Port = 6;
   QTest::mouseClick(form->Command_read, Qt::LeftButton);
   ASSERT_TRUE(form->Busy());
-  File_Path = path;
-  Sig_Open_Req = -1;
-  Sig_Save_Req = -1;
+  Post(path, true, true);
   clock.advance(500);
-  EXPECT_EQ(Sig_Open_Req, -1) << "waits while the read runs";
+  EXPECT_TRUE(Waiting(File_Action::Open)) << "waits while the read runs";
   EXPECT_TRUE(shown().empty());
   form->Transfer().Stop();
   clock.advance(500);

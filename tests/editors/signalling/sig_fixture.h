@@ -1,6 +1,7 @@
 #pragma once
 // A signalling editor's world: the start-up image, the radio emulator on COM5 (COM6 opens
-// with nothing behind it), the manual clock, recorded boxes and status-bar panels.
+// with nothing behind it), the manual clock, recorded boxes and status-bar panels, and no
+// file request waiting.
 
 #include <QApplication>
 #include <QTest>
@@ -10,13 +11,19 @@
 #include "platform/grid.h"
 
 #include "image/image_map.h"
+#include "platform/file_request.h"
 #include "tests/support/link_fixture.h"
 #include "texts/shared_texts.h"
+#include "texts/window_names.h"
 
 class Sig_Fixture : public Link_Fixture {
  protected:
-  Sig_Fixture() { Radio_Memory_Reset(Memory); }
+  Sig_Fixture() {
+    Radio_Memory_Reset(Memory);
+    File_Requests.Clear();
+  }
   ~Sig_Fixture() override {
+    File_Requests.Clear();
     Language.Lang_Chinese = 0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

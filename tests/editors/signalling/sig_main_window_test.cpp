@@ -83,10 +83,9 @@ TEST_F(Sig_Windows, ToneEditorsOpenFromTheMenuAndRefreshOnlyWhenTheyMust) {
   QTest::mouseClick(five->Command_close, Qt::LeftButton);
   Delete_Closed_Windows();
   EXPECT_EQ(Find_Window("frm_5tone"), nullptr);
-  Sig_Save_Req = -1;
+  File_Requests.Post({Window_Name::frm_5tone, File_Action::Save, "left.sig"});
   clock.advance(1000);
-  EXPECT_EQ(Sig_Save_Req, -1);
-  Sig_Save_Req = 0;
+  EXPECT_TRUE(File_Requests.Waiting(Window_Name::frm_5tone, File_Action::Save));
 }
 
 }  // namespace

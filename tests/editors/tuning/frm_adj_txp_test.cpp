@@ -28,10 +28,12 @@
 #include "image/tuning_table.h"
 #include "link/link_engine.h"
 #include "link/link_settings.h"
+#include "platform/file_request.h"
 #include "platform/mdi_windows.h"
 #include "platform/screen_size.h"
 #include "tests/support/accessibility_client.h"
 #include "tests/support/link_fixture.h"
+#include "texts/window_names.h"
 
 namespace {
 
@@ -54,13 +56,16 @@ class FrmAdjTxp : public Link_Fixture {
  protected:
   void SetUp() override {
     Radio_Memory_Reset(Memory);
-    File_Open_Req = 0;
-    File_Save_Req = 0;
-    File_Path.clear();
+    File_Requests.Clear();
   }
   void TearDown() override {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // What a confirmed tuning file dialog leaves for the window.
+  static void Request(File_Action action, const std::string& path) {
+    File_Requests.Post({Window_Name::frm_Adj_Txp, action, path});
   }
 
   frm_Adj_Txp& Open() {
@@ -810,17 +815,17 @@ TEST_F(FrmAdjTxp, ClosingByTheTitleBarEndsTheTransfer) {
 TEST_F(FrmAdjTxp, Timer4SavesAndLoadsOnRequest) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  File_Path = dir.filePath("tuning.adj").toStdString();
+  const std::string path = dir.filePath("tuning.adj").toStdString();
   frm_Adj_Txp& w = Open();
   Memory.Adj_Data[Adj_Band_Row][3] = 1;
   Memory.Adj_Data[Adj_Band_Row][4] = 6;
   Memory.Adj_Data[Adj_Band_Row][5] = 0;
   const Adj_Table saved = Memory.Adj_Data;
-  File_Save_Req = -1;
+  Request(File_Action::Save, path);
   clock.advance(499);
   EXPECT_TRUE(boxes.boxes().empty());
   clock.advance(1);
-  EXPECT_EQ(File_Save_Req, 0);
+  EXPECT_FALSE(File_Requests.Waiting(Window_Name::frm_Adj_Txp, File_Action::Save));
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "Complete storing optional parameters.");
   EXPECT_EQ(boxes.boxes()[0].title, Title_Prompt);
@@ -830,9 +835,9 @@ TEST_F(FrmAdjTxp, Timer4SavesAndLoadsOnRequest) {
   Adj_Data_Copy_Default(Memory);
   w.ProgressBar1->show();
   w.Label_tr_count->setText("x");
-  File_Open_Req = -1;
+  Request(File_Action::Open, path);
   clock.advance(500);
-  EXPECT_EQ(File_Open_Req, 0);
+  EXPECT_FALSE(File_Requests.Waiting(Window_Name::frm_Adj_Txp, File_Action::Open));
   EXPECT_TRUE(Same_Cells(Memory.Adj_Data, saved));
   EXPECT_EQ(w.Text_Freq_H[0]->text(), " 160");
   ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -849,11 +854,10 @@ TEST_F(FrmAdjTxp, BothRequestsAtOneTickLoadFirstThenSaveTheSameFile) {
   in_file[Adj_Band_Row + 1][4] = 5;
   in_file[20][0] = 200;
   ASSERT_TRUE(Adj_File_Write(path, in_file));
-  File_Path = path.toStdString();
   Language.Lang_Chinese = 1;
   Open();
-  File_Open_Req = -1;
-  File_Save_Req = -1;
+  Request(File_Action::Open, path.toStdString());
+  Request(File_Action::Save, path.toStdString());
   clock.advance(500);
   Language.Lang_Chinese = 0;
   ASSERT_EQ(boxes.boxes().size(), 2u);
@@ -866,6 +870,26 @@ TEST_F(FrmAdjTxp, BothRequestsAtOneTickLoadFirstThenSaveTheSameFile) {
   EXPECT_TRUE(Same_Cells(again, in_file));
 }
 
+TEST_F(FrmAdjTxp, BothRequestsAtOneTickEachKeepTheirOwnFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString from = dir.filePath("from.adj"), to = dir.filePath("to.adj");
+  Adj_Table in_file = Memory.Adj_Default;
+  in_file[Adj_Band_Row + 2][4] = 3;
+  ASSERT_TRUE(Adj_File_Write(from, in_file));
+  Open();
+  Request(File_Action::Open, from.toStdString());
+  Request(File_Action::Save, to.toStdString());
+  clock.advance(500);
+  ASSERT_EQ(boxes.boxes().size(), 2u);
+  EXPECT_TRUE(Same_Cells(Memory.Adj_Data, in_file));
+  Adj_Table saved{}, source{};
+  ASSERT_TRUE(Adj_File_Read(to, saved));
+  EXPECT_TRUE(Same_Cells(saved, in_file)) << "loaded first, then saved";
+  ASSERT_TRUE(Adj_File_Read(from, source));
+  EXPECT_TRUE(Same_Cells(source, in_file));
+}
+
 TEST_F(FrmAdjTxp, AFileThatCannotBeLoadedChangesNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -876,21 +900,19 @@ TEST_F(FrmAdjTxp, AFileThatCannotBeLoadedChangesNothing) {
     for (int k = 0; k < 511; ++k) f.write(" 1 ");
   }
   // A request left while the editor was closed is served at its first tick.
-  File_Path = path.toStdString();
-  File_Open_Req = -1;
+  Request(File_Action::Open, path.toStdString());
   frm_Adj_Txp& w = Open();
   const Adj_Table before = Memory.Adj_Data;
   w.Label_tr_count->setText("kept");
   clock.advance(500);
-  EXPECT_EQ(File_Open_Req, 0);
+  EXPECT_FALSE(File_Requests.Waiting(Window_Name::frm_Adj_Txp, File_Action::Open));
   EXPECT_TRUE(Same_Cells(Memory.Adj_Data, before));
   EXPECT_EQ(w.Label_tr_count->text(), "kept");
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_TRUE(boxes.boxes()[0].text.startsWith("The tuning file was not loaded")) << boxes.boxes()[0].text.toStdString();
 
   boxes.clear();
-  File_Path = dir.filePath("no/such/dir/x.adj").toStdString();
-  File_Save_Req = -1;
+  Request(File_Action::Save, dir.filePath("no/such/dir/x.adj").toStdString());
   clock.advance(500);
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_TRUE(boxes.boxes()[0].text.startsWith("The tuning file was not saved"));
