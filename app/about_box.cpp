@@ -10,7 +10,6 @@
 
 #include "app/lang_texts.h"
 #include "app/main_window.h"
-#include "image/shared_tables.h"
 #include "platform/mdi_windows.h"
 #include "texts/bilingual.h"
 

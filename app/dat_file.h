@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "image/number_file.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 // The exact text of the file for an image (columns 0..15 of every row).
 std::string Dat_Text(const Image_Table& image);

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 int main(int argc, char** argv) {
   Memory.Current_Model = &RADIO_BUILD_MODEL;

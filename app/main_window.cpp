@@ -15,7 +15,6 @@
 #include "app/program_state.h"
 #include "app/window_catalogue.h"
 #include "image/image_map.h"
-#include "image/shared_tables.h"
 #include "link/identification.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"

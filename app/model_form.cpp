@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "platform/mdi_windows.h"
 #include "texts/bilingual.h"
 

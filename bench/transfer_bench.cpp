@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "bench/paced_radio.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
 #include "link/link_profile.h"

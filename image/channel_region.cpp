@@ -4,7 +4,7 @@
 #include <string>
 
 #include "image/freq_codec.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "image/tone_codec.h"
 

@@ -1,6 +1,6 @@
 #include "image/fm_region.h"
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 
 bool FM_Freq_To_Image(Image_Table& image, double f, int n) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 inline constexpr int FM_Preset_Count = 16;
 constexpr int FM_Row(int n) { return 768 + n; }

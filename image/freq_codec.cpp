@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 
 namespace {

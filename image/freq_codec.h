@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 // Eight BCD digits of a frequency in MHz, in stored order: byte 0 holds the 100 Hz and
 // 10 Hz digits, byte 3 the 100 MHz and 10 MHz digits (145.125 -> 0x00, 0x25, 0x51, 0x14).

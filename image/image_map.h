@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 // Radio address a lies in row a div 16, column a mod 16.
 constexpr int Image_Row(int address) { return address / 16; }

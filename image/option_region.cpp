@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 namespace {
 

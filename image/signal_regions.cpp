@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/std5_tables.h"
 #include "image/text_helpers.h"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 // Row of DTMF send code i (0..14) and of the fixed code rows.
 constexpr int Dtmf_Send_Row(int i) { return 656 + i; }

@@ -1,9 +1,8 @@
 #include "image/tone_codec.h"
 
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
-
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 inline constexpr int Tone_List_Count = 261;   // "OFF", 50 CTCSS, 105 DCS N, 105 DCS I
 inline constexpr int Tone_Ctcss_Last = 50;    // entries 1..50 are CTCSS

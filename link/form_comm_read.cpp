@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
 #include "link/reply_rows.h"

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "image/shared_tables.h"
 #include "link/identification.h"
 #include "link/link_settings.h"
 #include "link/link_texts.h"

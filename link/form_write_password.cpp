@@ -10,7 +10,6 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "image/shared_tables.h"
 #include "link/dialog_place.h"
 #include "link/link_settings.h"
 #include "link/link_texts.h"

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "image/shared_tables.h"
 #include "link/link_settings.h"
 #include "platform/status_bar.h"
 #include "platform/window_actions.h"

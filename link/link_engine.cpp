@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_settings.h"
 #include "platform/message_box.h"
 #include "platform/window_actions.h"

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "image/shared_tables.h"
 #include "link/link_replies.h"
 
 using Frame = std::vector<uint8_t>;

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_replies.h"
 
 // `count` replies from row `first_reply` of `replies`; reply first_reply + k fills image

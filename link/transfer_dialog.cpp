@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "image/shared_tables.h"
 #include "link/dialog_place.h"
 #include "link/link_settings.h"
 #include "link/link_texts.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 // Columns of the channel grid; grid row r shows channel r - 1.
 enum Chann_Col {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "platform/text_trim.h"
 

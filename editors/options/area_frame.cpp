@@ -10,7 +10,7 @@
 #include "editors/options/option_text_box.h"
 #include "image/freq_codec.h"
 #include "image/option_region.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "image/tone_codec.h"
 #include "link/link_texts.h"

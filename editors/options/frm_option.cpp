@@ -14,7 +14,7 @@
 #include "editors/options/option_lists.h"
 #include "editors/options/option_text_box.h"
 #include "image/option_region.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"

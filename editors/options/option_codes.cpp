@@ -7,7 +7,7 @@
 #include "image/char_codes.h"
 #include "image/freq_codec.h"
 #include "image/option_region.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "platform/text_trim.h"
 

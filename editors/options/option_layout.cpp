@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "editors/options/option_text_box.h"
-#include "image/shared_tables.h"
 #include "platform/grid.h"
 #include "platform/screen_size.h"
 

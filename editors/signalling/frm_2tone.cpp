@@ -14,7 +14,7 @@
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
 #include "editors/signalling/tone2_decode.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/signal_regions.h"
 #include "image/text_helpers.h"
 #include "platform/grid.h"

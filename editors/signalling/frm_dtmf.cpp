@@ -13,7 +13,7 @@
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_transfer.h"
 #include "image/char_codes.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/signal_regions.h"
 #include "image/text_helpers.h"
 #include "platform/mdi_windows.h"

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "image/number_file.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 inline constexpr int Sig_Line_Count = 256;
 inline constexpr int Sig_Field_Count = 16;

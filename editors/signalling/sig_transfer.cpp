@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_settings.h"
 #include "link/reply_rows.h"
 #include "platform/message_box.h"

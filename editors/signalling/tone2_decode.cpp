@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editors/signalling/sig_controls.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/signal_regions.h"
 #include "link/link_texts.h"
 #include "platform/grid.h"

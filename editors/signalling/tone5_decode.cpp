@@ -7,7 +7,6 @@
 #include "editors/signalling/sig_controls.h"
 #include "editors/signalling/sig_session.h"
 #include "editors/signalling/sig_texts.h"
-#include "image/shared_tables.h"
 #include "image/std5_tables.h"
 #include "platform/hidden_control.h"
 #include "platform/message_box.h"

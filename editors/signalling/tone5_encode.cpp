@@ -9,7 +9,7 @@
 #include "editors/signalling/sig_file.h"
 #include "editors/signalling/sig_texts.h"
 #include "image/char_codes.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/std5_tables.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "image/number_file.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_texts.h"
 
 inline constexpr int Adj_File_Rows = 32;

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "editors/tuning/adj_rules.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/tuning_table.h"
 #include "platform/hidden_control.h"
 #include "platform/message_box.h"

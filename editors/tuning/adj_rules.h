@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_replies.h"
 
 inline constexpr int Adj_Band_Count = 4;   // VHF, UHF0, UHF1, UHF2, in this order everywhere

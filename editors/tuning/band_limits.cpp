@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "editors/tuning/adj_rules.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "platform/message_box.h"
 #include "platform/text_trim.h"

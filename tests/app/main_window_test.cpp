@@ -12,7 +12,7 @@
 
 #include "app/lang_texts.h"
 #include "app/model_form.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_settings.h"
 #include "link/protocol.h"
 #include "main_window_fixture.h"

@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "app/model_form.h"
 #include "image/freq_codec.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "main_window_fixture.h"
 
 namespace {

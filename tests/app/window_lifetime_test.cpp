@@ -13,7 +13,7 @@
 
 #include "app/dat_file.h"
 #include "app/file_dialogs.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "main_window_fixture.h"
 #include "platform/file_lists.h"
 #include "tests/support/real_box.h"

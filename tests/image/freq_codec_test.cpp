@@ -4,7 +4,7 @@
 
 #include "image/freq_codec.h"
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "image/fm_region.h"
 #include "image/image_map.h"
 #include "image/option_region.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/signal_regions.h"
 #include "image/tuning_table.h"
 

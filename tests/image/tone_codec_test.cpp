@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "image/tone_codec.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "app/main_window.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
 #include "platform/mdi_windows.h"

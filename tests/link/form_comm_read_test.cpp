@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/form_comm_read.h"
 #include "link/link_settings.h"
 #include "tests/support/link_fixture.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/std5_tables.h"
 #include "link/form_comm_write.h"
 #include "link/link_settings.h"

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "image/shared_tables.h"
 #include "link/form_write_password.h"
 #include "link/link_settings.h"
 #include "tests/support/link_fixture.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/form_setup.h"
 #include "link/identification.h"
 #include "link/link_settings.h"

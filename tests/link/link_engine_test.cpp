@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_engine.h"
 #include "link/link_settings.h"
 #include "tests/support/link_fixture.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "image/freq_codec.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/link_settings.h"
 #include "link/protocol.h"
 

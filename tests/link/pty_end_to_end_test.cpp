@@ -8,7 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/window_catalogue.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/form_setup.h"
 #include "link/link_engine.h"
 #include "link/link_settings.h"

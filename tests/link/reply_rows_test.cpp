@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "link/protocol.h"
 #include "link/reply_rows.h"
 

@@ -7,7 +7,6 @@
 
 #include <map>
 
-#include "image/shared_tables.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/serial_pipe.h"

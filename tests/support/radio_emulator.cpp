@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "image/shared_tables.h"
 #include "link/protocol.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "editors/channels/chann_codec.h"
 #include "image/channel_region.h"
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "image/tone_codec.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "editors/channels/fm_cells.h"
 #include "image/fm_region.h"
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "editors/options/option_codes.h"
 #include "image/image_map.h"
 #include "image/option_region.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "editors/options/frm_option.h"
 #include "editors/options/option_text_box.h"
 #include "image/image_map.h"
-#include "image/shared_tables.h"
+#include "image/radio_memory.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 

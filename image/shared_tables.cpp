@@ -1,2 +1,0 @@
-#include "image/shared_tables.h"
-
