@@ -49,7 +49,7 @@ Form_Comm_Write::~Form_Comm_Write() = default;
 
 void Form_Comm_Write::Command_Write_Click() {
   if (engine_.busy()) {
-    Warning_Box(Text_Busy.text(), Title_Operate_prompt_lower_p.text(), this);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
     return;
   }
   // The radio always gets the built-in five-tone tables, whatever a read or a file put there.

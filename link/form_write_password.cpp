@@ -160,7 +160,7 @@ void Form_Write_PassWord::Command_Write_Click() {
   const QString a = Trim_Blanks(Text_New_Password_1->text());
   const QString b = Trim_Blanks(Text_New_PassWord_2->text());
   if (b != a) {
-    Warning_Box(Text_Not_Consistent.text(), Title_Operate_prompt_lower_p.text(), this);
+    Warning_Box(Text_Not_Consistent, Title_Operate_prompt_lower_p, this);
   } else {
     // Rebuilt even while an exchange runs: one that has not yet sent its frame sends this.
     Fill_Codes(New_PassWord, a);
@@ -184,7 +184,7 @@ void Form_Write_PassWord::Answered(int answer) {
   if (answer == Byte_Ack) {
     ++handlers_running_;
     const QPointer<Form_Write_PassWord> self(this);
-    Warning_Box(Text_Modify_Success.text(), Title_Operate_Prompt_Capital_P.text(), this);
+    Warning_Box(Text_Modify_Success, Title_Operate_Prompt_Capital_P, this);
     if (!self) return;
     --handlers_running_;
     Fill_Codes(Old_PassWord, {});
@@ -200,7 +200,7 @@ void Form_Write_PassWord::Answered(int answer) {
 void Form_Write_PassWord::Failed() {
   ++handlers_running_;
   const QPointer<Form_Write_PassWord> self(this);
-  Warning_Box(Text_Fail_Connect.text(), Title_Operate_prompt_lower_p.text(), this);
+  Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, this);
   if (self) --handlers_running_;
 }
 

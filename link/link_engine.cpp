@@ -61,13 +61,13 @@ bool Link_Engine::open_port(bool silent) {
   port_.set_settings(QStringLiteral("9600,N,8,1"));
   if (port_.open()) return true;
   Link_Setup.Port_Error = -1;
-  if (!silent) Warning_Box(profile_.port_open_text.text(), profile_.port_open_title.text(), box_parent_);
+  if (!silent) Warning_Box(profile_.port_open_text, profile_.port_open_title, box_parent_);
   return false;
 }
 
 Link_Engine::Start_Result Link_Engine::press(Link_Direction direction) {
   if (busy()) {
-    Warning_Box(Text_Busy.text(), Title_Operate_prompt_lower_p.text(), box_parent_);
+    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, box_parent_);
     return Start_Result::Busy;
   }
   const int restarts =
@@ -105,7 +105,7 @@ void Link_Engine::hold_sender(bool hold) {
 
 bool Link_Engine::close_request() {
   if (busy()) {
-    Warning_Box(Text_Close_Refused.text(), Title_Operate_prompt_lower_p.text(), box_parent_);
+    Warning_Box(Text_Close_Refused, Title_Operate_prompt_lower_p, box_parent_);
     return false;
   }
   stop();
@@ -313,8 +313,7 @@ void Link_Engine::check_password(const std::array<uint8_t, PassWord_Reply_Length
 void Link_Engine::refuse_password(bool send_end) {
   if (send_end) port_.write_byte(Byte_End);
   end_session();
-  Warning_Box(profile_.password_refused_text.text(), profile_.password_refused_title.text(),
-              box_parent_);
+  Warning_Box(profile_.password_refused_text, profile_.password_refused_title, box_parent_);
   if (callbacks_.password_refused) callbacks_.password_refused();
 }
 

@@ -96,7 +96,7 @@ void Transfer_Dialog::Start_Session(Link_Direction direction) {
 
 void Transfer_Dialog::Report(const Bilingual& box_text, const Bilingual& label_text) {
   const QPointer<Transfer_Dialog> self(this);
-  Warning_Box(box_text.text(), Title_Operate_prompt_lower_p.text(), this);
+  Warning_Box(box_text, Title_Operate_prompt_lower_p, this);
   if (!self) return;
   Label_tr_count->setText(label_text.text());
 }

@@ -243,7 +243,7 @@ void Area_Frame::Offset_Click() {
 
 void Area_Frame::Text_Freq_Change() {
   if (Text_Freq->text().size() < 10) return;
-  Warning_Box(Text_Freq_Too_Long.text(), Title_Operate_prompt_lower_p.text(), this);
+  Warning_Box(Text_Freq_Too_Long, Title_Operate_prompt_lower_p, this);
   Text_Freq->set_text(QString());
   Text_Freq->setFocus();
 }

@@ -314,7 +314,7 @@ void frm_dtmf::showEvent(QShowEvent* event) {
 
 void frm_dtmf::closeEvent(QCloseEvent* event) {
   // Warned, not refused: the transfer ends with the window.
-  if (Busy()) Warning_Box(Text_Unload_Busy.text(), Title_Operate_prompt_lower_p.text(), this);
+  if (Busy()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
   transfer_->Stop();
   event->accept();
 }

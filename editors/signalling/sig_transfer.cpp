@@ -56,7 +56,7 @@ Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressB
     label_->setText(Numbered(Text_Writing_1, block_no + member_.write_number, Text_Writing_2));
   };
   auto failed = [this] {
-    Warning_Box(Text_Fail_Connect.text(), Title_Operate_prompt_lower_p.text(), window_);
+    Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, window_);
     bar_->setValue(0);
     label_->setText(Text_Fault_Label.text());
   };
@@ -71,11 +71,11 @@ Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressB
     bar_->show();
     bar_->setValue(100);
     label_->setText(member_.read_done_label.text());
-    Warning_Box(Text_Read_Done.text(), Title_Operate_Prompt_Capital_P.text(), window_);
+    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, window_);
   };
   // The bar keeps the value of the last acknowledged frame.
   link.write_done = [this] {
-    Warning_Box(member_.write_done_box.text(), Title_Operate_Prompt_Capital_P.text(), window_);
+    Warning_Box(member_.write_done_box, Title_Operate_Prompt_Capital_P, window_);
     label_->setText(member_.write_done_label.text());
   };
   link.failed = failed;

@@ -269,7 +269,7 @@ void Tone5_Encode_Page::Encode_Leave_Cell() {
     const int length = int(Trim_Blanks_Through_Utf8(Text_Encode->text()).size());
     if (length != 0 && length != 5) {
       // The box belongs to the window, not to the page.
-      Warning_Box(Text_Code_Length.text(), Title_Operate_Prompt_Quote.text(), parentWidget());
+      Warning_Box(Text_Code_Length, Title_Operate_Prompt_Quote, parentWidget());
       Text_Encode->setFocus(Qt::OtherFocusReason);
       return;
     }
