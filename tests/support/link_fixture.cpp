@@ -14,14 +14,12 @@ Link_Fixture::Link_Fixture()
   pipe.attach("no radio", no_radio);
   previous_writer_ =
       Install_Status_Panel_Writer([this](int panel, const QString& text) { panels[panel] = text; });
+  // The start-up link settings and language, then the radio's port and a blank password.
+  Link_Setup = Link_Settings{};
+  Language = Ui_Language{};
   Link_Setup.Comm_Port = 5;
-  Link_Setup.Port_Error = 0;
   Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
-  Link_Setup.PassWord_Block = {};
-  Link_Setup.Base_Addr = {};
-  Link_Setup.Write_Step = 0;
   Band_Limits_Startup(Memory);
-  Language.Lang_Chinese = 0;
 }
 
 Link_Fixture::~Link_Fixture() { Install_Status_Panel_Writer(previous_writer_); }
