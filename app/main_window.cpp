@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "app/lang_texts.h"
-#include "app/model_form.h"
 #include "app/program_state.h"
 #include "app/window_catalogue.h"
-#include "image/image_map.h"
 #include "link/identification.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"

@@ -12,7 +12,7 @@
 #include "editors/tuning/adj_pages.h"
 #include "editors/tuning/adj_rules.h"
 #include "editors/tuning/band_limits.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "image/tuning_table.h"
 #include "link/link_engine.h"

@@ -14,7 +14,6 @@
 #include "app/model_form.h"
 #include "editors/signalling/sig_file.h"
 #include "editors/signalling/sig_session.h"
-#include "image/image_map.h"
 #include "image/radio_memory.h"
 #include "image/std5_tables.h"
 #include "image/tone_codec.h"

@@ -11,7 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/window_catalogue.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"

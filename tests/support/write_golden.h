@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/link_fixture.h"
 

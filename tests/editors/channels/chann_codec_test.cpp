@@ -2,7 +2,6 @@
 
 #include "editors/channels/chann_codec.h"
 #include "image/channel_region.h"
-#include "image/image_map.h"
 #include "image/radio_memory.h"
 #include "image/tone_codec.h"
 

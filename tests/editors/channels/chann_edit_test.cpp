@@ -6,7 +6,7 @@
 
 #include "editors/channels/chann_codec.h"
 #include "editors/channels/frm_chann.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
 

@@ -8,7 +8,7 @@
 #include "editors/channels/chann_codec.h"
 #include "editors/channels/chann_transfer.h"
 #include "editors/channels/frm_chann.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "link/link_engine.h"
 #include "link/link_settings.h"
 #include "platform/grid.h"

@@ -5,7 +5,6 @@
 
 #include "editors/channels/fm_cells.h"
 #include "image/fm_region.h"
-#include "image/image_map.h"
 #include "image/radio_memory.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "editors/channels/fm_cells.h"
 #include "editors/channels/fm_editor.h"
 #include "image/fm_region.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "link/link_settings.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"

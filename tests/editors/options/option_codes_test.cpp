@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "editors/options/option_codes.h"
-#include "image/image_map.h"
 #include "image/option_region.h"
 #include "image/radio_memory.h"
 

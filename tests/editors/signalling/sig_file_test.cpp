@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "editors/signalling/sig_file.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "image/std5_tables.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/grid.h"
 
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "platform/file_request.h"
 #include "tests/support/link_fixture.h"
 #include "texts/shared_texts.h"

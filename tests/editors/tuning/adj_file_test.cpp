@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "editors/tuning/adj_file.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "image/tuning_table.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editors/tuning/adj_rules.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "image/tuning_table.h"
 
 namespace {

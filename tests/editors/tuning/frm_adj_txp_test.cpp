@@ -24,7 +24,7 @@
 #include "editors/tuning/adj_rules.h"
 #include "editors/tuning/band_limits.h"
 #include "editors/tuning/frm_adj_txp.h"
-#include "image/image_map.h"
+#include "image/radio_memory.h"
 #include "image/tuning_table.h"
 #include "link/link_engine.h"
 #include "link/link_settings.h"
