@@ -113,25 +113,10 @@ void frm_5tone::Build_Controls() {
   Combo_edit->hide();
 
   Frame_encode = new Tone5_Encode_Page(this);
-  Name_Encode_Controls();
   Frame_decode = new Tone5_Decode_Page(this);
   Hide_By_Design(Frame_decode);  // no tab leads to it
 
   Build_Sig_Foot(this, Foot(), Foot_Layout);
-}
-
-void frm_5tone::Name_Encode_Controls() {
-  MSF_Encode = Frame_encode->MSF_Encode;
-  Text_Encode = Frame_encode->Text_Encode;
-  Combo_Encode = Frame_encode->Combo_Encode;
-  Combo_enc_ys1 = Frame_encode->Combo_enc_ys1;
-  Combo_enc_ys2 = Frame_encode->Combo_enc_ys2;
-  Combo_enc_ys3 = Frame_encode->Combo_enc_ys3;
-  Combo_Enc_ys4 = Frame_encode->Combo_Enc_ys4;
-  Check_Decode_HJ = Frame_encode->Check_Decode_HJ;
-  Check_Decode_Disp = Frame_encode->Check_Decode_Disp;
-  Combo_Decode_Std = Frame_encode->Combo_Decode_Std;
-  Combo_Dec_Res_Time = Frame_encode->Combo_Dec_Res_Time;
 }
 
 void frm_5tone::Set_Size_And_Place() {
@@ -149,7 +134,7 @@ void frm_5tone::Place_Pages() {
   Frame_decode->setGeometry(TabStrip1->x(), top, TabStrip1->width(), height);
   Frame_encode->setGeometry(TabStrip1->x(), top, std::max(0, TabStrip1->width() - Twips_To_Pixels(2000)), height);
   MSF_Chann->resize(int(Frame_std->width() / 1.8), MSF_Chann->height());
-  MSF_Encode->resize(int(Frame_encode->width() / 1.76), MSF_Encode->height());
+  Frame_encode->MSF_Encode->resize(int(Frame_encode->width() / 1.76), Frame_encode->MSF_Encode->height());
   Frame_decode->MSF_Decode->resize(int(Frame_decode->width() / 1.02), Twips_To_Pixels(4000));
 }
 
@@ -200,11 +185,11 @@ void frm_5tone::Connect_Handlers() {
   });
 
   // A click on the code column closes the standards page's editor too.
-  connect(MSF_Encode, &Grid::clicked, this, [this] {
-    if (MSF_Encode->col() == 0) Combo_edit->hide();
+  connect(Frame_encode->MSF_Encode, &Grid::clicked, this, [this] {
+    if (Frame_encode->MSF_Encode->col() == 0) Combo_edit->hide();
   });
   Frame_encode->Connect_Handlers();
-  connect(Text_Encode, &Sig_Text_Box::lost_focus, this, &frm_5tone::Show_5tone);
+  connect(Frame_encode->Text_Encode, &Sig_Text_Box::lost_focus, this, &frm_5tone::Show_5tone);
 
   Connect_Sig_Buttons(this, *transfer_, Foot(), [this] {
     transfer_->Clear_Progress();

@@ -19,14 +19,12 @@
 
 class Cell_List_Box;
 class Grid;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
-class Sig_Text_Box;
 class Sig_Transfer;
 struct Sig_Foot;
 class Tone5_Decode_Page;
@@ -46,17 +44,8 @@ class frm_5tone : public QWidget {
   std::array<QLabel*, 16> Label_freq;
   Grid* MSF_Chann;
   Cell_List_Box* Combo_edit;
-  // Encode page, and those of its controls that are reached through the window, under the
-  // window's names (they are the page's own).
+  // Encode page, with its controls.
   Tone5_Encode_Page* Frame_encode;
-  Grid* MSF_Encode;
-  Sig_Text_Box* Text_Encode;
-  Cell_List_Box* Combo_Encode;
-  Cell_List_Box *Combo_enc_ys1, *Combo_enc_ys2, *Combo_enc_ys3, *Combo_Enc_ys4;
-  std::array<QCheckBox*, 3> Check_Decode_HJ;
-  std::array<QCheckBox*, 3> Check_Decode_Disp;
-  Cell_List_Box* Combo_Decode_Std;
-  Cell_List_Box* Combo_Dec_Res_Time;
   // Decode page (never shown).
   Tone5_Decode_Page* Frame_decode;
 
@@ -86,7 +75,6 @@ class frm_5tone : public QWidget {
 
  private:
   void Build_Controls();
-  void Name_Encode_Controls();
   void Set_Size_And_Place();
   void Place_Pages();
   void Set_Texts();

@@ -56,7 +56,7 @@ TEST_F(Five_Tone, OpensOnTheStandardsPageShowingTheDefaults) {
   EXPECT_EQ(form->Label_freq[0]->text(), "1981.0");
   EXPECT_EQ(form->Label_freq[10]->text(), "2400.0");
   EXPECT_EQ(form->Label_freq[11]->text(), "930.0");
-  const Grid& enc = *form->MSF_Encode;
+  const Grid& enc = *form->Frame_encode->MSF_Encode;
   const QStringList entry1{"1", "12345", "34567", "56789", "CCIR1"}, entry15{"15", "23456", "45678", "67890", "MODAT"};
   for (int c = 0; c < 5; ++c) {
     EXPECT_EQ(enc.cell_text(1, c), entry1[c]);
@@ -64,14 +64,14 @@ TEST_F(Five_Tone, OpensOnTheStandardsPageShowingTheDefaults) {
   }
   EXPECT_EQ(enc.cell_text(2, 1), "     ");
   EXPECT_EQ(enc.cell_text(2, 4), "");
-  EXPECT_EQ(form->Combo_enc_ys1->text(), "200");
-  EXPECT_EQ(form->Combo_enc_ys3->text(), "200");
-  EXPECT_EQ(form->Combo_Enc_ys4->text(), "0");
-  EXPECT_EQ(form->Combo_Decode_Std->text(), "CCIR1");
-  EXPECT_EQ(form->Combo_Dec_Res_Time->text(), "6000");
+  EXPECT_EQ(form->Frame_encode->Combo_enc_ys1->text(), "200");
+  EXPECT_EQ(form->Frame_encode->Combo_enc_ys3->text(), "200");
+  EXPECT_EQ(form->Frame_encode->Combo_Enc_ys4->text(), "0");
+  EXPECT_EQ(form->Frame_encode->Combo_Decode_Std->text(), "CCIR1");
+  EXPECT_EQ(form->Frame_encode->Combo_Dec_Res_Time->text(), "6000");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(form->Check_Decode_HJ[i]->isChecked(), i == 0) << i;
-    EXPECT_EQ(form->Check_Decode_Disp[i]->isChecked(), i > 0) << i;
+    EXPECT_EQ(form->Frame_encode->Check_Decode_HJ[i]->isChecked(), i == 0) << i;
+    EXPECT_EQ(form->Frame_encode->Check_Decode_Disp[i]->isChecked(), i > 0) << i;
   }
   EXPECT_EQ(Image_Bytes(607, 9, 2), (std::vector<int>{1, 6}));
   EXPECT_TRUE(shown().empty());
@@ -104,62 +104,62 @@ TEST_F(Five_Tone, StandardsGridPicksAndTheChooser) {
 TEST_F(Five_Tone, TypedFramesStoreKeyByKey) {
   Open();
   Encode_Page();
-  Click_Cell(form->MSF_Encode, 1, 2);
-  ASSERT_TRUE(form->Text_Encode->isVisible());
-  form->Text_Encode->selectAll();
-  QTest::keyClick(form->Text_Encode, Qt::Key_Delete);
+  Click_Cell(form->Frame_encode->MSF_Encode, 1, 2);
+  ASSERT_TRUE(form->Frame_encode->Text_Encode->isVisible());
+  form->Frame_encode->Text_Encode->selectAll();
+  QTest::keyClick(form->Frame_encode->Text_Encode, Qt::Key_Delete);
   const std::vector<int> expected[] = {{1, 255, 255, 255, 255}, {1, 10, 255, 255, 255}, {1, 10, 2, 255, 255},
                                        {1, 10, 2, 11, 255},     {1, 10, 2, 11, 3}};
   const char keys[] = "1a2B3";
   for (int i = 0; i < 5; ++i) {
-    QTest::keyClick(form->Text_Encode, keys[i]);
+    QTest::keyClick(form->Frame_encode->Text_Encode, keys[i]);
     EXPECT_EQ(Image_Bytes(592, 5, 5), expected[i]) << i;
   }
-  QTest::keyClick(form->Text_Encode, '4');
-  EXPECT_EQ(form->Text_Encode->text(), "1a2B3");
-  Click_Cell(form->MSF_Encode, 1, 3);
-  EXPECT_EQ(form->MSF_Encode->cell_text(1, 2), "1a2B3");
+  QTest::keyClick(form->Frame_encode->Text_Encode, '4');
+  EXPECT_EQ(form->Frame_encode->Text_Encode->text(), "1a2B3");
+  Click_Cell(form->Frame_encode->MSF_Encode, 1, 3);
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(1, 2), "1a2B3");
   form->Show_5tone();
-  EXPECT_EQ(form->MSF_Encode->cell_text(1, 2), "1A2B3");
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(1, 2), "1A2B3");
 
   // Back to two characters: the rest of the frame is empty, and leaving asks for five.
-  Click_Cell(form->MSF_Encode, 1, 2);
-  for (int i = 0; i < 3; ++i) QTest::keyClick(form->Text_Encode, Qt::Key_Backspace);
+  Click_Cell(form->Frame_encode->MSF_Encode, 1, 2);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form->Frame_encode->Text_Encode, Qt::Key_Backspace);
   EXPECT_EQ(Image_Bytes(592, 5, 5), (std::vector<int>{1, 10, 255, 255, 255}));
   boxes.clear();
-  QWidget* table = form->MSF_Encode->focusProxy();
+  QWidget* table = form->Frame_encode->MSF_Encode->focusProxy();
   Focus(table);
   QTest::keyClick(table, Qt::Key_Right);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].text, "Encode Digit is 5 Bits.");
   EXPECT_EQ(shown()[0].title, "Operate Prompt\"");
-  EXPECT_EQ(form->MSF_Encode->col(), 3);
-  EXPECT_TRUE(form->Text_Encode->isVisible());
-  EXPECT_TRUE(form->Text_Encode->hasFocus());
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->col(), 3);
+  EXPECT_TRUE(form->Frame_encode->Text_Encode->isVisible());
+  EXPECT_TRUE(form->Frame_encode->Text_Encode->hasFocus());
   // Typing on in the box that stayed open completes its own frame, not the frame the
   // grid moved to.
-  QTest::keyClicks(form->Text_Encode, "345");
+  QTest::keyClicks(form->Frame_encode->Text_Encode, "345");
   EXPECT_EQ(Image_Bytes(592, 5, 5), (std::vector<int>{1, 10, 3, 4, 5}));
   EXPECT_EQ(Image_Bytes(592, 10, 5), (std::vector<int>{5, 6, 7, 8, 9}));
-  Click_Cell(form->MSF_Encode, 2, 0);
-  EXPECT_EQ(form->MSF_Encode->cell_text(1, 2), "1A345");
-  EXPECT_EQ(form->MSF_Encode->cell_text(1, 3), "56789");
+  Click_Cell(form->Frame_encode->MSF_Encode, 2, 0);
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(1, 2), "1A345");
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(1, 3), "56789");
 }
 
 TEST_F(Five_Tone, ClearingFrameOneBlanksTheRowOnScreenOnly) {
   Open();
   Encode_Page();
-  Click_Cell(form->MSF_Encode, 1, 1);
-  form->Text_Encode->clear();
-  Click_Cell(form->MSF_Encode, 2, 0);
+  Click_Cell(form->Frame_encode->MSF_Encode, 1, 1);
+  form->Frame_encode->Text_Encode->clear();
+  Click_Cell(form->Frame_encode->MSF_Encode, 2, 0);
   EXPECT_EQ(Image_Bytes(592, 0, 5), (std::vector<int>(5, 255)));
   EXPECT_EQ(Image_Bytes(592, 5, 5), (std::vector<int>{3, 4, 5, 6, 7}));
-  for (int c = 1; c <= 4; ++c) EXPECT_EQ(form->MSF_Encode->cell_text(1, c), "") << c;
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(1, c), "") << c;
   // With frame 1 empty, the other cells of the entry open nothing.
-  Click_Cell(form->MSF_Encode, 1, 2);
-  EXPECT_FALSE(form->Text_Encode->isVisible());
+  Click_Cell(form->Frame_encode->MSF_Encode, 1, 2);
+  EXPECT_FALSE(form->Frame_encode->Text_Encode->isVisible());
   form->Show_5tone();
-  EXPECT_EQ(form->MSF_Encode->cell_text(1, 2), "34567");
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(1, 2), "34567");
 }
 
 TEST_F(Five_Tone, OpeningAFrameMovesItsDigitsToTheFront) {
@@ -167,8 +167,8 @@ TEST_F(Five_Tone, OpeningAFrameMovesItsDigitsToTheFront) {
   for (int i = 0; i < 5; ++i) Memory.Radio_Image[594][i] = frame[i];
   Open();
   Encode_Page();
-  EXPECT_EQ(form->MSF_Encode->cell_text(3, 1), "  345");
-  Click_Cell(form->MSF_Encode, 3, 1);
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(3, 1), "  345");
+  Click_Cell(form->Frame_encode->MSF_Encode, 3, 1);
   EXPECT_EQ(Image_Bytes(594, 0, 5), (std::vector<int>{3, 4, 5, 255, 255}));
 }
 
@@ -176,46 +176,46 @@ TEST_F(Five_Tone, AnEntrysStandardCell) {
   Memory.Radio_Image[595][0] = 1;  // entry 4: frame 1 holds a digit, no standard
   Open();
   Encode_Page();
-  Click_Cell(form->MSF_Encode, 4, 4);
-  ASSERT_TRUE(form->Combo_Encode->isVisible());
-  EXPECT_EQ(form->Combo_Encode->list_index(), -1);
+  Click_Cell(form->Frame_encode->MSF_Encode, 4, 4);
+  ASSERT_TRUE(form->Frame_encode->Combo_Encode->isVisible());
+  EXPECT_EQ(form->Frame_encode->Combo_Encode->list_index(), -1);
   EXPECT_EQ(Memory.Radio_Image[595][15], 255);
-  form->Combo_Encode->set_list_index(3);
+  form->Frame_encode->Combo_Encode->set_list_index(3);
   EXPECT_EQ(Memory.Radio_Image[595][15], 3);
-  Click_Cell(form->MSF_Encode, 1, 4);
-  EXPECT_EQ(form->MSF_Encode->cell_text(4, 4), "ZVEI1");
-  EXPECT_EQ(form->Combo_Encode->list_index(), 0) << "entry 1's own standard";
+  Click_Cell(form->Frame_encode->MSF_Encode, 1, 4);
+  EXPECT_EQ(form->Frame_encode->MSF_Encode->cell_text(4, 4), "ZVEI1");
+  EXPECT_EQ(form->Frame_encode->Combo_Encode->list_index(), 0) << "entry 1's own standard";
 }
 
 TEST_F(Five_Tone, SettingsOfRow607) {
   Open();
   Memory.Radio_Image[607][9] = 1;
   form->Show_5tone();
-  form->Check_Decode_HJ[1]->setChecked(true);
+  form->Frame_encode->Check_Decode_HJ[1]->setChecked(true);
   EXPECT_EQ(Memory.Radio_Image[607][9], 3);
-  form->Check_Decode_HJ[0]->setChecked(false);
+  form->Frame_encode->Check_Decode_HJ[0]->setChecked(false);
   EXPECT_EQ(Memory.Radio_Image[607][9], 2);
   Memory.Radio_Image[607][10] = 255;
   form->Show_5tone();
   EXPECT_EQ(Memory.Radio_Image[607][10], 255) << "bits 3..7 kept";
-  form->Check_Decode_Disp[0]->setChecked(false);
+  form->Frame_encode->Check_Decode_Disp[0]->setChecked(false);
   EXPECT_EQ(Memory.Radio_Image[607][10], 254);
 
-  form->Combo_Dec_Res_Time->set_list_index(0);
+  form->Frame_encode->Combo_Dec_Res_Time->set_list_index(0);
   EXPECT_EQ(Memory.Radio_Image[607][11], 0);
-  form->Combo_Dec_Res_Time->set_list_index(199);
+  form->Frame_encode->Combo_Dec_Res_Time->set_list_index(199);
   EXPECT_EQ(Memory.Radio_Image[607][11], 199);
-  form->Combo_enc_ys2->set_list_index(100);
+  form->Frame_encode->Combo_enc_ys2->set_list_index(100);
   EXPECT_EQ(Memory.Radio_Image[607][1], 100);
-  form->Combo_Decode_Std->set_list_index(14);
+  form->Frame_encode->Combo_Decode_Std->set_list_index(14);
   EXPECT_EQ(Memory.Radio_Image[607][8], 14);
 
   // Bytes past a list show nothing and stay as they are.
   Memory.Radio_Image[607][0] = 255;
   Memory.Radio_Image[607][8] = 20;
   form->Show_5tone();
-  EXPECT_EQ(form->Combo_enc_ys1->text(), "");
-  EXPECT_EQ(form->Combo_Decode_Std->text(), "");
+  EXPECT_EQ(form->Frame_encode->Combo_enc_ys1->text(), "");
+  EXPECT_EQ(form->Frame_encode->Combo_Decode_Std->text(), "");
   EXPECT_EQ(Memory.Radio_Image[607][0], 255);
   EXPECT_EQ(Memory.Radio_Image[607][8], 20);
 }
@@ -548,8 +548,8 @@ TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
 
   // The encode page's own controls stay usable.
   Encode_Page();
-  EXPECT_TRUE(form->Check_Decode_HJ[0]->isEnabled());
-  EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->MSF_Encode)->state().disabled);
+  EXPECT_TRUE(form->Frame_encode->Check_Decode_HJ[0]->isEnabled());
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->Frame_encode->MSF_Encode)->state().disabled);
   EXPECT_TRUE(shown().empty());
 }
 
@@ -650,7 +650,7 @@ TEST_F(Five_Tone, ChineseTextsOfTheToneEditors) {
   EXPECT_EQ(five.windowTitle(), QString::fromUtf8("5音信令编解码参数编辑"));
   EXPECT_EQ(five.TabStrip1->tabText(1), QString::fromUtf8("编解码"));
   EXPECT_EQ(five.MSF_Chann->cell_text(0, 0), QString::fromUtf8(" 5 TONE 标准"));
-  EXPECT_EQ(five.Check_Decode_Disp[2]->text(), QString::fromUtf8("第 3 帧"));
+  EXPECT_EQ(five.Frame_encode->Check_Decode_Disp[2]->text(), QString::fromUtf8("第 3 帧"));
   EXPECT_EQ(five.Frame_decode->Frame_Dec_xx->title(), QString::fromUtf8(" 1 信息码各组编码成功解码后执行操作  "));
   EXPECT_EQ(five.Label_PassWord->text(), QString::fromUtf8("读写密码"));
 }

@@ -75,7 +75,7 @@ TEST_F(Sig_Windows, ToneEditorsOpenFromTheMenuAndRefreshOnlyWhenTheyMust) {
   main.Activate("frm_2tone");
   main.Activate("frm_5tone");
   EXPECT_EQ(two->MSF_Encode->cell_text(1, 1), "1981.0");
-  EXPECT_EQ(five->MSF_Encode->cell_text(1, 4), "CCIR1");
+  EXPECT_EQ(five->Frame_encode->MSF_Encode->cell_text(1, 4), "CCIR1");
   QTest::mouseClick(two->Command_def, Qt::LeftButton);
   EXPECT_EQ(two->MSF_Encode->cell_text(1, 1), "1981.0") << "Default rebuilt the region";
 
