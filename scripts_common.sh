@@ -1,8 +1,10 @@
 # Shared by ./run and ./test: install what is missing, then configure and build.
 set -euo pipefail
 
+# The fonts are the program's own (platform/system_font.h): a narrow Latin face, a Chinese
+# face, and a Song face for the texts that ask for one by name.
 radio_packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev
-                libgtest-dev libgmock-dev fonts-noto-cjk locales)
+                libgtest-dev libgmock-dev fonts-liberation fonts-wqy-zenhei fonts-arphic-uming locales)
 
 radio_install_missing() {
   local missing=()

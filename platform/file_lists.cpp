@@ -7,6 +7,8 @@
 #include <QStorageInfo>
 #include <QStyle>
 
+#include "platform/list_popup.h"
+
 namespace {
 
 constexpr int Path_Role = Qt::UserRole;
@@ -48,6 +50,11 @@ Drive_List::Drive_List(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::activated, this, [this](int index) {
     emit driveChanged(itemData(index, Path_Role).toString());
   });
+}
+
+void Drive_List::showPopup() {
+  Fit_Popup_To_Items(this);
+  QComboBox::showPopup();
 }
 
 QString Drive_List::drive() const { return currentData(Path_Role).toString(); }

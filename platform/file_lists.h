@@ -23,6 +23,8 @@ class Drive_List : public QComboBox {
   // Reads the mounted volumes again, keeping the chosen root when it is still there.
   void refresh();
 
+  void showPopup() override;
+
  signals:
   // The user chose an entry.
   void driveChanged(const QString& root);

@@ -67,10 +67,6 @@ frm_option::frm_option(QWidget* parent) : QWidget(parent), engine_(Profile_frm_o
   setObjectName(QStringLiteral("frm_option"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  // The places in twips were laid out for a small dialog font.
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
   Build_Controls();
   Wire_Controls();
   // The window's size comes from the main window's, and on a screen of 1280 x 800 it is

@@ -5,10 +5,12 @@
 
 #include "platform/serial_pipe.h"
 #include "platform/serial_port.h"
+#include "platform/system_font.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  Use_System_Font();  // the windows are measured and drawn as the program shows them
   // No test may reach the machine's own serial ports: until a test installs its own line,
   // every port number maps to no device.
   Pipe_Backend no_devices;
