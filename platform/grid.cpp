@@ -4,8 +4,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "platform/list_popup.h"
 
 class Grid::Table : public QTableWidget {
  public:
@@ -128,6 +132,11 @@ void Grid::set_format_string(const QString& format) {
 int Grid::col_width(int col) const { return table_->columnWidth(col); }
 
 void Grid::set_col_width(int col, int pixels) { table_->setColumnWidth(col, pixels); }
+
+void Grid::widen_col_for_cell(int col, int cell_width) {
+  const int grid_line = table_->showGrid() ? 1 : 0;
+  if (col_width(col) < cell_width + grid_line) set_col_width(col, cell_width + grid_line);
+}
 
 int Grid::rows() const { return table_->rowCount() + 1; }
 
@@ -307,6 +316,20 @@ void Cell_List_Box::set_list_index(int index) {
 void Cell_List_Box::keyPressEvent(QKeyEvent* event) {
   if (!filter_key(filter_, event, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); }))
     QComboBox::keyPressEvent(event);
+}
+
+int Cell_List_Box::width_for_text(const QString& text) const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  // The text part keeps a small margin on each side of its text.
+  constexpr int Text_Margins = 2 * 2;
+  return width() - field.width() + fontMetrics().horizontalAdvance(text) + Text_Margins;
+}
+
+void Cell_List_Box::showPopup() {
+  Fit_Popup_To_Items(this);
+  QComboBox::showPopup();
 }
 
 void Cell_List_Box::focusInEvent(QFocusEvent* event) {

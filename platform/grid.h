@@ -30,6 +30,9 @@ class Grid : public QWidget {
   // A column's width in pixels, for texts wider than its header.
   int col_width(int col) const;
   void set_col_width(int col, int pixels);
+  // Widens a column, where need be, so that its cells (the grid line not counted) and so an
+  // in-place editor laid over one are at least that wide.
+  void widen_col_for_cell(int col, int cell_width);
 
   int rows() const;  // header row included
   void set_rows(int rows);
@@ -118,6 +121,11 @@ class Cell_List_Box : public QComboBox {
   void set_list_index(int index);
 
   void set_key_filter(Key_Filter filter) { filter_ = std::move(filter); }
+
+  // The width at which the text part shows `text` whole beside the list's arrow.
+  int width_for_text(const QString& text) const;
+
+  void showPopup() override;
 
  signals:
   void changed();

@@ -11,6 +11,8 @@
 #include "editors/channels/chann_rows.h"
 #include "editors/channels/chann_transfer.h"
 #include "image/channel_region.h"
+#include "image/text_helpers.h"
+#include "image/tone_codec.h"
 #include "link/link_engine.h"
 #include "link/link_settings.h"
 #include "link/link_texts.h"
@@ -45,6 +47,16 @@ const Bilingual Text_Read_Done{"Complete reading data from the transceiver.", "�
 const Bilingual Label_Read_Done{"Read Channel Data is Ok ！", "信道数据读出正常 ！"};
 const Bilingual Text_Write_Done{"Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！"};
 const Bilingual Label_Write_Done{"Channel Data Writed ！", "信道数据写入完毕 ！"};
+
+// The texts the in-cell list shows over a column: the band cell's own text, every tone, or
+// the column's entries.
+QStringList Cell_List_Entries(int col) {
+  if (col == Col_Band) return {Band_Text};
+  if (col != Col_Rx_Tone && col != Col_Tx_Tone) return Chann_List_Entries(col);
+  QStringList tones;
+  for (const std::string& entry : Tone_List) tones << QString::fromStdString(Trimmed(entry));
+  return tones;
+}
 
 // Places and sizes in twips, as the window was designed.
 constexpr int Design_Width = 15330, Design_Height = 8610;
@@ -201,10 +213,12 @@ void frm_chann::Set_Texts() {
   Command_Close->setText(Caption_Close.text());
   Label_PassWord->setText(Caption_PassWord.text());
   MSF_Chann->set_format_string(Grid_Format.text());
-  // The header texts set the widths; a band marker or a full name may need more.
+  // The header texts set the widths; a full name may need more, and so may a column whose
+  // in-cell list must show its widest entry beside the list's arrow.
   const QFontMetrics metrics = MSF_Chann->fontMetrics();
-  for (const auto& [col, widest] : {std::pair{int(Col_Band), Band_Text}, std::pair{int(Col_Name), QStringLiteral("WWWWWWWW")}})
-    MSF_Chann->set_col_width(col, std::max(MSF_Chann->col_width(col), metrics.horizontalAdvance(widest) + 12));
+  MSF_Chann->set_col_width(Col_Name, std::max(MSF_Chann->col_width(Col_Name), metrics.horizontalAdvance("WWWWWWWW") + 12));
+  for (int col = Col_Band; col <= Col_Scr; ++col)
+    for (const QString& entry : Cell_List_Entries(col)) MSF_Chann->widen_col_for_cell(col, Combo_edit->width_for_text(entry));
 }
 
 void frm_chann::Set_Size_And_Place() {

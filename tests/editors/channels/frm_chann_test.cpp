@@ -178,9 +178,10 @@ struct Short_Double_Click {
   ~Short_Double_Click() { QApplication::setDoubleClickInterval(saved); }
 };
 
-// On a 1280 x 800 screen the grid cuts Opisug at its right edge. A click on it opened the list
-// where the column stood, then the grid scrolled and left the list over Spmute while a pick
-// still went into Opisug; the text editor, and one opened by Enter beyond the edge, likewise.
+// A grid that cuts Opisug at its right edge: a click on it opened the list where the column
+// stood, then the grid scrolled and left the list over Spmute while a pick still went into
+// Opisug; the text editor, and one opened by Enter beyond the edge, likewise. With the
+// program's fonts a 1280 x 800 screen shows Opisug whole, so the grid is narrowed to cut it.
 TEST_F(FrmChann, OnTheUsualScreenEditorsOpenOverTheCellTheyEdit) {
   Short_Double_Click quick;
   No_Ports line;
@@ -190,6 +191,8 @@ TEST_F(FrmChann, OnTheUsualScreenEditorsOpenOverTheCellTheyEdit) {
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(main.width(), 1280);
   Grid& grid = *form->MSF_Chann;
+  grid.resize(grid.cell_rect(1, Col_Opt_Signal).center().x() - grid.x(), grid.height());
+  QCoreApplication::processEvents();
   QWidget* view = grid.viewport();
   QScrollBar* sideways = static_cast<QTableWidget*>(grid.focusProxy())->horizontalScrollBar();
   const QRect view_rect(view->mapTo(form, QPoint(0, 0)), view->size());
