@@ -10,8 +10,9 @@ namespace {
 constexpr char Hidden_Mark[] = "hidden_by_design";
 
 // Qt's own interfaces for these controls set their text, value or cells whether the control
-// is enabled or not, and a list drops down even when disabled. Within a control hidden by
-// design they get an interface that shows their kind and nothing else.
+// is enabled or not, a list drops down and a tab strip's tab is pressed even when disabled.
+// Within a control hidden by design they get an interface that shows their kind and nothing
+// else.
 struct Inert_Kind {
   const char* class_name;
   QAccessible::Role role;
@@ -22,7 +23,7 @@ constexpr Inert_Kind Inert_Kinds[] = {
     {"QComboBox", QAccessible::ComboBox},     {"QScrollBar", QAccessible::ScrollBar},
     {"QDial", QAccessible::Dial},             {"QAbstractSlider", QAccessible::Slider},
     {"QTableView", QAccessible::Table},       {"QTreeView", QAccessible::Tree},
-    {"QListView", QAccessible::List},
+    {"QListView", QAccessible::List},         {"QTabBar", QAccessible::PageTabList},
 };
 
 const Inert_Kind* Inert_Kind_Of(const QObject* object) {

@@ -1,12 +1,36 @@
 #include "platform/message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "platform/mdi_windows.h"
 
 namespace {
+
 Box_Recorder* active_recorder = nullptr;
+
+// A window of ours that the box does not own: the box blocks it.
+bool Blocked_By(const QWidget& box, const QWindow* window) {
+  for (; window; window = window->transientParent())
+    if (window == box.windowHandle()) return false;
+  return true;
 }
+
+// An accessibility client can reach the menus while a box runs, and a window opened or
+// brought to the front from there would come up in front of the box: blocked by it, the
+// window would take no click while the box waited unseen behind it. So the box takes the
+// front back from any window of ours that it blocks. Only the innermost box does, or two
+// boxes would take it from each other; a window of another program is left alone.
+void Keep_In_Front(QMessageBox& box) {
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* focus) {
+    if (!focus || !box.isVisible() || QApplication::activeModalWidget() != &box || !Blocked_By(box, focus)) return;
+    box.raise();
+    box.activateWindow();
+  });
+}
+
+}  // namespace
 
 Box_Recorder::Box_Recorder() : previous_(active_recorder) { active_recorder = this; }
 
@@ -23,6 +47,7 @@ void Show_Box(const QString& text, const QString& title, QWidget* parent, Box_Ic
   }
   QMessageBox box(icon == Box_Icon::Information ? QMessageBox::Information : QMessageBox::Warning, title, text,
                   QMessageBox::Ok, parent);
+  Keep_In_Front(box);
   box.exec();
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 
 // Shows the box and returns when it is closed (a nested event loop runs meanwhile,
 // so timers and serial events still fire; a window closed meanwhile lives on until the
-// box has returned, see Nested_Loop_Guard).
+// box has returned, see Nested_Loop_Guard). While it runs, the box takes the front back from
+// any window of the program that comes up over it.
 void Warning_Box(const QString& text, const QString& title, QWidget* parent = nullptr);
 // The same with the information icon, for the few notices that are not warnings.
 void Information_Box(const QString& text, const QString& title, QWidget* parent = nullptr);

@@ -93,10 +93,7 @@ Adj_Pages::Adj_Pages(Adj_Pages_Host host) : host_(std::move(host)) {
   Build_Squelch_Page();
   Build_Dev_Page();
 
-  // An accessibility client can still choose a tab of the disabled strip: that is no click.
-  QObject::connect(TabStrip1, &QTabBar::currentChanged, TabStrip1, [this](int) {
-    if (TabStrip1->isEnabled()) TabStrip1_Click();
-  });
+  QObject::connect(TabStrip1, &QTabBar::currentChanged, TabStrip1, [this](int) { TabStrip1_Click(); });
 }
 
 Adj_Pages::Boxes<16>& Adj_Pages::Text_TXP(int band) {

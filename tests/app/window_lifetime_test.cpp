@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/dat_file.h"
 #include "app/file_dialogs.h"
@@ -50,7 +52,17 @@ TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
   saving->Text1()->setText("x.dat");
 
   QString answered;
-  While_Box_Runs([&] { Press_Menu_Entry(main.File, "Save As"); }, &answered);
+  bool box_in_front = false;
+  While_Box_Runs(
+      [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        Press_Menu_Entry(main.File, "Save As");
+        // The fresh dialog is blocked by the box: it must not come up over it.
+        QTimer::singleShot(5, box, [&, box] {
+          box_in_front = QApplication::activeWindow() == box && QGuiApplication::focusWindow() == box->windowHandle();
+        });
+      },
+      &answered);
   QEventLoop main_loop;
   QTimer::singleShot(0, &main_loop, [&] {
     saving->Command_enter()->click();
@@ -59,6 +71,7 @@ TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
   main_loop.exec();
 
   EXPECT_EQ(answered, "Complete storing  parameter.");
+  EXPECT_TRUE(box_in_front) << "the box stays in front of the dialog opened under it";
   EXPECT_TRUE(saving.isNull()) << "the main loop deletes the old dialog";
   auto* again = qobject_cast<File_Name_Dialog*>(Find_Window("Form_save_chann"));
   ASSERT_NE(again, nullptr) << "Save As opens a fresh dialog";

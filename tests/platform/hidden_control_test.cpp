@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -163,6 +164,31 @@ TEST_F(Hidden_Control, AListWithinItDropsNothingDown) {
   client->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_FALSE(list->view()->isVisible());
   EXPECT_EQ(picked.count(), 0);
+}
+
+// Qt presses a tab for a client even in a disabled strip.
+TEST_F(Hidden_Control, ATabStripWithinItAnswersNoPress) {
+  QTabBar* strips[2];
+  for (QTabBar*& strip : strips) {
+    strip = new QTabBar(&strip == &strips[0] ? static_cast<QWidget*>(shown) : hidden);
+    for (const char* tab : {"a", "b", "c"}) strip->addTab(tab);
+    strip->setCurrentIndex(1);
+  }
+  QTabBar* ordinary = strips[0];
+  QTabBar* strip = strips[1];
+  QSignalSpy chosen(strip, &QTabBar::currentChanged);
+  Hide_By_Design(hidden);
+  window->show();
+  Press_As_Accessibility_Client(ordinary);
+  EXPECT_NE(ordinary->currentIndex(), 1) << "an ordinary strip's tabs are pressed";
+
+  Press_As_Accessibility_Client(strip);
+  EXPECT_EQ(chosen.count(), 0);
+  EXPECT_EQ(strip->currentIndex(), 1);
+  EXPECT_EQ(strip->tabText(0), "a");
+  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(strip);
+  EXPECT_EQ(client->role(), QAccessible::PageTabList);
+  EXPECT_TRUE(client->state().disabled);
 }
 
 // A screen reader running while the window is built has interfaces built before the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 
 #include "platform/mdi_windows.h"
@@ -239,6 +241,61 @@ TEST_F(MdiWindows, AWindowReopenedUnderItsOwnBoxIsDestroyedAfterTheBoxReturns) {
   }
   Settle();
   EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+// The box blocks every other window of the program: a window brought up in front of it
+// would take no click while the box waits behind it, unseen.
+TEST_F(MdiWindows, AWindowBroughtUpWhileItsBoxRunsStaysBehindTheBox) {
+  struct Case {
+    const char* name;
+    bool reopen;  // else the loaded window is brought to the front
+  };
+  for (const Case& c : {Case{"child_a", true}, Case{"top", true}, Case{"top", false}}) {
+    const QString name = c.name;
+    const std::string trace = name.toStdString() + (c.reopen ? " reopened" : " shown");
+    QPointer<QWidget> first = windows->open(name);
+    QPointer<QWidget> second;
+    bool box_active = false, box_focused = false, looked = false;
+    While_Box_Runs([&] {
+      QWidget* box = QApplication::activeModalWidget();
+      second = c.reopen ? windows->reopen(name) : windows->show(name);
+      // Looked at once the window system has had its say, while the box still runs.
+      QTimer::singleShot(5, box, [&, box] {
+        looked = true;
+        box_active = QApplication::activeWindow() == box;
+        box_focused = QGuiApplication::focusWindow() == box->windowHandle();
+      });
+    });
+    Warning_Box("Complete storing  parameter.", "Operate prompt", first);
+
+    ASSERT_TRUE(looked) << trace;
+    ASSERT_FALSE(second.isNull()) << trace;
+    EXPECT_TRUE(box_active) << trace;
+    EXPECT_TRUE(box_focused) << trace;
+    EXPECT_FALSE(Window_Frame(second)->isHidden()) << trace;
+    windows->close(name);
+    Settle();
+  }
+}
+
+// A box of another window shown from the box's loop (a timer's, say) runs in front of it.
+TEST_F(MdiWindows, ABoxShownWhileAnotherRunsIsNotPushedBehindIt) {
+  QWidget* form = windows->open("top");
+  bool inner_in_front = false, inner_ran = false;
+  While_Box_Runs([&] {
+    While_Box_Runs([&] {
+      QWidget* inner = QApplication::activeModalWidget();
+      QTimer::singleShot(5, inner, [&, inner] {
+        inner_ran = true;
+        inner_in_front = QApplication::activeWindow() == inner && QGuiApplication::focusWindow() == inner->windowHandle();
+      });
+    });
+    Warning_Box("inner", "Operate prompt", &main);
+  });
+  Warning_Box("outer", "Operate prompt", form);
+  EXPECT_TRUE(inner_ran);
+  EXPECT_TRUE(inner_in_front);
+  windows->close("top");
 }
 
 TEST_F(MdiWindows, AWindowClosedInAnyLoopDeeperThanTheMainLoopWaitsForItToReturn) {

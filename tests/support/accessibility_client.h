@@ -25,3 +25,19 @@ inline void Fill_Cell_As_Accessibility_Client(QWidget* view, int row, int col, c
   if (!client || !client->tableInterface()) return;
   if (QAccessibleInterface* cell = client->tableInterface()->cellAt(row, col)) cell->setText(QAccessible::Value, text);
 }
+
+// Runs every action a client is offered on a control and on each part of it (the tabs of
+// a tab strip, say), and puts a text into each part.
+inline void Press_As_Accessibility_Client(QWidget* control, const QString& text = QStringLiteral("1")) {
+  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(control);
+  if (!client) return;
+  QList<QAccessibleInterface*> parts{client};
+  for (int i = 0; i < client->childCount(); ++i)
+    if (QAccessibleInterface* part = client->child(i)) parts << part;
+  for (QAccessibleInterface* part : parts) {
+    if (QAccessibleActionInterface* actions = part->actionInterface())
+      for (const QString& action : actions->actionNames()) actions->doAction(action);
+    part->setText(QAccessible::Value, text);
+    part->setText(QAccessible::Name, text);
+  }
+}

@@ -447,14 +447,20 @@ TEST_F(FrmAdjTxp, HiddenControlsGiveAnAccessibilityClientNothing) {
     EXPECT_TRUE(press->state().disabled);
     press->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
-  QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.Pages().TabStrip1);
+  QTabBar* tabs = w.Pages().TabStrip1;
+  QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(tabs);
   ASSERT_NE(strip, nullptr);
   EXPECT_TRUE(strip->state().disabled);
+  EXPECT_TRUE(strip->state().invisible);
   ASSERT_NE(strip->child(0), nullptr);
-  strip->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QSignalSpy page_chosen(tabs, &QTabBar::currentChanged);
+  Press_As_Accessibility_Client(tabs);
   QTest::qWait(300);  // a pressed button clicks after a short animation
   EXPECT_EQ(save_clicked.count(), 0);
   EXPECT_EQ(open_clicked.count(), 0);
+  EXPECT_EQ(page_chosen.count(), 0) << "the hidden strip's current tab stays";
+  EXPECT_EQ(tabs->currentIndex(), 4);
+  EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("发射功率（高）"));
   EXPECT_EQ(w.Adj_Page, 4);
   EXPECT_TRUE(w.Frame_Other->isVisible());
 
