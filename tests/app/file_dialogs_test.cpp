@@ -22,6 +22,7 @@
 #include "platform/file_request.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
+#include "tests/support/program_state_fixture.h"
 #include "texts/bilingual.h"
 #include "texts/window_names.h"
 
@@ -68,16 +69,13 @@ TEST(Name_Check_Table, PathJoinsDirectoryAndNameWithOneSlash) {
   EXPECT_EQ(Join_File_Path("/", "x.dat"), "/x.dat");
 }
 
-class Dialogs : public ::testing::Test {
+class Dialogs : public Program_State_Fixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
     dir = QDir(tmp.path()).canonicalPath();
-    Language.Lang_Chinese = 0;
-    File_Requests.Clear();
     for (auto& row : Memory.Radio_Image) row.fill(255);
   }
-  void TearDown() override { Language.Lang_Chinese = 0; }
 
   // A dialog pointed at the test's directory with a name typed in.
   QPointer<File_Name_Dialog> Open(const File_Dialog_Kind& kind, const QString& typed) {

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/serial_pipe.h"
 #include "tests/support/radio_emulator.h"
+#include "tests/support/program_state_fixture.h"
 
 // The serial line of the tests. radio_on_com5 false: no port opens at all.
 struct Test_Line {

@@ -48,7 +48,14 @@ void Scribble_Over_Start_Up_Values() {
   for (auto& row : Memory.Adj_Data) row.fill(9);
 }
 
-TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
+using MainWindowStartUp = Program_State_Fixture;
+using MainWindowMenus = Program_State_Fixture;
+using MainWindowLanguage = Program_State_Fixture;
+using MainWindowCommands = Program_State_Fixture;
+using MainWindowExit = Program_State_Fixture;
+using MainWindowBuilds = Program_State_Fixture;
+
+TEST_F(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
   Scribble_Over_Start_Up_Values();
   Test_Line line;
   Box_Recorder boxes;
@@ -91,7 +98,7 @@ TEST(MainWindowStartUp, LeavesTheTitleStatusBarBandsAndDefaultImage) {
   EXPECT_EQ(Call_Text[4].text(), "4.Inspection ");
 }
 
-TEST(MainWindowStartUp, TakesTheRadiosPortAndIdentifiesTheRadioOnceIdle) {
+TEST_F(MainWindowStartUp, TakesTheRadiosPortAndIdentifiesTheRadioOnceIdle) {
   Probed_Main_Window started;
   EXPECT_EQ(Link_Setup.Comm_Port, 5);
   EXPECT_TRUE(started.window->StatusBar1->text(2).isEmpty());
@@ -129,7 +136,7 @@ class Bytes_After_Paint : public QObject, public Pipe_Device {
   bool painted_ = false;
 };
 
-TEST(MainWindowStartUp, SendsLinkHeadOnlyOnceTheStartUpWindowsArePainted) {
+TEST_F(MainWindowStartUp, SendsLinkHeadOnlyOnceTheStartUpWindowsArePainted) {
   // Their first layout and paint hold the event loop for tens of milliseconds; between two
   // bytes of Link_Head that breaks the frame for the radio. The real clock and event loop,
   // with nothing answering on COM5.
@@ -154,7 +161,7 @@ TEST(MainWindowStartUp, SendsLinkHeadOnlyOnceTheStartUpWindowsArePainted) {
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
-TEST(MainWindowStartUp, WithNoPortShowsOneBoxAndIsReadyAllTheSame) {
+TEST_F(MainWindowStartUp, WithNoPortShowsOneBoxAndIsReadyAllTheSame) {
   Probed_Main_Window started({19200, 12000}, false);
   EXPECT_EQ(Link_Setup.Comm_Port, 1);
   ASSERT_EQ(started.boxes.boxes().size(), 1u);
@@ -168,7 +175,7 @@ TEST(MainWindowStartUp, WithNoPortShowsOneBoxAndIsReadyAllTheSame) {
   EXPECT_EQ(started.boxes.boxes().size(), 1u) << "no retry after a failed open";
 }
 
-TEST(MainWindowStartUp, WarnsAboutAScreenBelow1280By800OverTheShownWindow) {
+TEST_F(MainWindowStartUp, WarnsAboutAScreenBelow1280By800OverTheShownWindow) {
   struct Case {
     const char* name;
     QSize twips;
@@ -193,7 +200,7 @@ TEST(MainWindowStartUp, WarnsAboutAScreenBelow1280By800OverTheShownWindow) {
   }
 }
 
-TEST(MainWindowMenus, ShowTheDesignedEntriesAfterStartUp) {
+TEST_F(MainWindowMenus, ShowTheDesignedEntriesAfterStartUp) {
   Probed_Main_Window started;
   MDImain& w = *started.window;
 
@@ -229,7 +236,7 @@ struct Caption_Expectation {
 
 QAction* Menu_Action(MDImain& w, QMenu* MDImain::*menu) { return (w.*menu)->menuAction(); }
 
-TEST(MainWindowLanguage, SwitchesReCaptionMenusPanelsAndTitle) {
+TEST_F(MainWindowLanguage, SwitchesReCaptionMenusPanelsAndTitle) {
   Probed_Main_Window started;
   MDImain& w = *started.window;
   w.StatusBar1->set_text(2, "RM-5120K");
@@ -294,7 +301,7 @@ TEST(MainWindowLanguage, SwitchesReCaptionMenusPanelsAndTitle) {
 
 // The texts are constants read in the language of the moment, so a switch to the
 // language already set only re-captions.
-TEST(MainWindowLanguage, ASwitchToTheCurrentLanguageReCaptionsAndKeepsTheLanguage) {
+TEST_F(MainWindowLanguage, ASwitchToTheCurrentLanguageReCaptionsAndKeepsTheLanguage) {
   Probed_Main_Window started;
   MDImain& w = *started.window;
   ASSERT_EQ(w.Prog_read->text(), "Read form radio");
@@ -318,7 +325,7 @@ struct Command_Case {
   QStringList log_after_start;  // the probe of frm_chann is loaded by the start-up
 };
 
-TEST(MainWindowCommands, ActOnTheirWindowsByName) {
+TEST_F(MainWindowCommands, ActOnTheirWindowsByName) {
   auto key = [](const char* k) { return [k](MDImain& w) { w.Toolbar1->button(k)->trigger(); }; };
   auto entry = [](QAction* MDImain::*a) {
     return [a](MDImain& w) {
@@ -368,7 +375,7 @@ TEST(MainWindowCommands, ActOnTheirWindowsByName) {
   }
 }
 
-TEST(MainWindowCommands, ChannelLeavesTheEditorBehindTheOptionEditor) {
+TEST_F(MainWindowCommands, ChannelLeavesTheEditorBehindTheOptionEditor) {
   Probed_Main_Window started;
   MDImain& w = *started.window;
   w.sys_edit->trigger();
@@ -383,7 +390,7 @@ TEST(MainWindowCommands, ChannelLeavesTheEditorBehindTheOptionEditor) {
   EXPECT_EQ(started.log, QStringList({"load frm_chann", "load frm_option", "unload frm_chann", "load frm_chann"}));
 }
 
-TEST(MainWindowExit, EveryExitPathClosesAllWindowsAndEndsTheProgram) {
+TEST_F(MainWindowExit, EveryExitPathClosesAllWindowsAndEndsTheProgram) {
   struct Case {
     const char* name;
     std::function<void(MDImain&)> exit;
@@ -420,7 +427,7 @@ TEST(MainWindowExit, EveryExitPathClosesAllWindowsAndEndsTheProgram) {
   }
 }
 
-TEST(MainWindowBuilds, DifferOnlyInTheirModelTexts) {
+TEST_F(MainWindowBuilds, DifferOnlyInTheirModelTexts) {
   struct Snapshot {
     QString title;
     QStringList panels;

@@ -38,7 +38,10 @@ struct Main_Window_With_Own_Forms {
   std::unique_ptr<MDImain> window;
 };
 
-TEST(ModelForm, LoadListsTheModelsAndTakesBandAFromTheChosenRow) {
+using ModelForm = Program_State_Fixture;
+using AboutBox = Program_State_Fixture;
+
+TEST_F(ModelForm, LoadListsTheModelsAndTakesBandAFromTheChosenRow) {
   Main_Window_With_Own_Forms started;
   auto* form = static_cast<Form_type*>(Open_Window("Form_type"));
   ASSERT_NE(form, nullptr);
@@ -58,7 +61,7 @@ TEST(ModelForm, LoadListsTheModelsAndTakesBandAFromTheChosenRow) {
   form->close();
 }
 
-TEST(ModelForm, ConfirmTakesTheChosenRowAndWithoutOneOnlyCloses) {
+TEST_F(ModelForm, ConfirmTakesTheChosenRowAndWithoutOneOnlyCloses) {
   Main_Window_With_Own_Forms started;
   auto* form = static_cast<Form_type*>(Open_Window("Form_type"));
   form->Combo_type->setCurrentIndex(2);
@@ -89,7 +92,7 @@ TEST(ModelForm, ConfirmTakesTheChosenRowAndWithoutOneOnlyCloses) {
   EXPECT_FALSE(Find_Window("Form_type"));
 }
 
-TEST(ModelForm, TypingIntoTheListPutsTheChosenTextBack) {
+TEST_F(ModelForm, TypingIntoTheListPutsTheChosenTextBack) {
   Main_Window_With_Own_Forms started;
   auto* form = static_cast<Form_type*>(Open_Window("Form_type"));
   form->Combo_type->setCurrentIndex(1);
@@ -100,7 +103,7 @@ TEST(ModelForm, TypingIntoTheListPutsTheChosenTextBack) {
   form->close();
 }
 
-TEST(AboutBox, ShowsTheAboutTextsAndClosesOnOk) {
+TEST_F(AboutBox, ShowsTheAboutTextsAndClosesOnOk) {
   Main_Window_With_Own_Forms started;
   auto* box = static_cast<frmAbout*>(Show_Window("frmAbout"));
   ASSERT_NE(box, nullptr);
@@ -116,7 +119,7 @@ TEST(AboutBox, ShowsTheAboutTextsAndClosesOnOk) {
   EXPECT_EQ(Find_Window("frmAbout"), nullptr);
 }
 
-TEST(AboutBox, CentreMinus500PlacementsStayOnTheArea) {
+TEST_F(AboutBox, CentreMinus500PlacementsStayOnTheArea) {
   Main_Window_With_Own_Forms started;
   MDImain& w = *started.window;
   w.showNormal();

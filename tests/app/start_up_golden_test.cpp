@@ -155,7 +155,7 @@ const Model_Case Models[] = {
     {"RM6230EXT", &Model_RM6230EXT, "startup_rm6230ext.dat", "startup_rm6230ext_state.txt"},
 };
 
-class Start_Up_Golden : public ::testing::TestWithParam<Model_Case> {
+class Start_Up_Golden : public Program_State_Fixture_With_Param<Model_Case> {
  protected:
   void SetUp() override { Memory.Current_Model = GetParam().model; }
   void TearDown() override { Memory.Current_Model = &Model_RM5120K; }

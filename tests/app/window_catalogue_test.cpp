@@ -9,7 +9,9 @@ namespace {
 
 // A screen reader tells the user that a window or a dialog opened from its role, and reads
 // its caption. A child's window is the frame the user sees inside the main window.
-TEST(WindowCatalogue, EveryWindowIsAnnouncedAsAWindowOrDialogWithItsCaption) {
+using WindowCatalogue = Program_State_Fixture;
+
+TEST_F(WindowCatalogue, EveryWindowIsAnnouncedAsAWindowOrDialogWithItsCaption) {
   Test_Line line;
   Box_Recorder boxes;
   MDImain main(Main_Window_Setup{{19200, 12000}, {}});

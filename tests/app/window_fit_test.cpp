@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/serial_pipe.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -33,14 +34,15 @@ QWidget* Scroll_Page(QWidget* w, QWidget* form) {
 
 QRect Place_In(QWidget* w, QWidget* ancestor) { return {w->mapTo(ancestor, QPoint(0, 0)), w->size()}; }
 
-TEST(WindowFit, EveryControlIsWithinReachAt1280By800) {
+using WindowFit = Program_State_Fixture;
+
+TEST_F(WindowFit, EveryControlIsWithinReachAt1280By800) {
   Manual_Clock clock;
   Use_Clock use_clock{clock};
   Pipe_Backend pipe;
   Use_Serial use_serial{pipe, [](int) { return QString(); }};
   Box_Recorder boxes;  // the start-up identification finds no port
   Screen_Size_Override screen(QSize(19200, 12000));
-  Radio_Memory_Reset(Memory);
   MDImain main(Main_Window_Setup{QSize(19200, 12000), {}});
   // Maximised on a screen of 1280 x 800, whatever the test platform's own screen is.
   main.showNormal();

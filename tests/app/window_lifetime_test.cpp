@@ -37,11 +37,12 @@ void Press_Menu_Entry(QMenu* menu, const QString& text) {
 }
 
 // As in the program, the save runs from the main loop; the box runs a loop of its own.
-TEST(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
+using WindowLifetime = Program_State_Fixture;
+
+TEST_F(WindowLifetime, SaveAsPressedWhileTheSaveDialogsCompletionBoxRuns) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
   const QString dir = QDir(tmp.path()).canonicalPath();
-  Language.Lang_Chinese = 0;
   Test_Line line;
   MDImain main(Main_Window_Setup{{19200, 12000}, {}});
 

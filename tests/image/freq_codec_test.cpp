@@ -6,18 +6,15 @@
 #include "image/image_map.h"
 #include "image/radio_memory.h"
 #include "image/text_helpers.h"
+#include "tests/image/memory_fixture.h"
 
 namespace {
 
 constexpr int Row = 1000;  // a row no region uses
 
-class FreqCodec : public ::testing::Test {
+class FreqCodec : public Memory_Fixture {
  protected:
-  void SetUp() override {
-    Image_Fill_Empty(Memory.Radio_Image);
-    Band_Limits_Startup(Memory);
-  }
-  void TearDown() override { Band_Limits_Startup(Memory); }
+  void SetUp() override { Image_Fill_Empty(Memory.Radio_Image); }
   std::array<int, 4> Stored(int col = 0) const {
     return {Memory.Radio_Image[Row][col], Memory.Radio_Image[Row][col + 1], Memory.Radio_Image[Row][col + 2],
             Memory.Radio_Image[Row][col + 3]};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image/option_region.h"
+#include "tests/image/memory_fixture.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ void Scribble(Radio_Memory& m) {
   m.Tone_Unit = 0;
 }
 
+using RadioMemory = Memory_Fixture;
+
 // A second memory is built and reset on its own: nothing of the program's Memory reaches
 // it, and neither touches the other afterwards.
-TEST(RadioMemory, ASecondMemoryResetsIndependentlyOfTheFirst) {
+TEST_F(RadioMemory, ASecondMemoryResetsIndependentlyOfTheFirst) {
   auto first = std::make_unique<Radio_Memory>();
   Radio_Memory_Reset(*first);
 
@@ -51,7 +54,7 @@ TEST(RadioMemory, ASecondMemoryResetsIndependentlyOfTheFirst) {
   EXPECT_TRUE(Memory == *first);
 }
 
-TEST(RadioMemory, AResetGivesTheStartUpValuesAndKeepsTheModel) {
+TEST_F(RadioMemory, AResetGivesTheStartUpValuesAndKeepsTheModel) {
   auto m = std::make_unique<Radio_Memory>();
   m->Current_Model = &Model_RM6230EXT;
   Scribble(*m);

@@ -11,6 +11,7 @@
 #include "image/radio_memory.h"
 #include "image/signal_regions.h"
 #include "image/tuning_table.h"
+#include "tests/image/memory_fixture.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ Row Cat(std::initializer_list<Row> parts) {
   return out;
 }
 
-class Regions : public ::testing::Test {
+class Regions : public Memory_Fixture {
  protected:
-  void SetUp() override { Radio_Memory_Reset(Memory); }
   void TearDown() override { Memory.Current_Model = &Model_RM5120K; }
 };
 

@@ -5,10 +5,11 @@
 #include "image/image_map.h"
 #include "image/radio_memory.h"
 #include "image/std5_tables.h"
+#include "tests/image/memory_fixture.h"
 
 namespace {
 
-class Std5Tables : public ::testing::Test {
+class Std5Tables : public Memory_Fixture {
  protected:
   void SetUp() override {
     Image_Fill_Empty(Memory.Radio_Image);

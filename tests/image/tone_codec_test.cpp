@@ -4,12 +4,13 @@
 #include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "image/tone_codec.h"
+#include "tests/image/memory_fixture.h"
 
 namespace {
 
 constexpr int Row = 1000;
 
-class ToneCodec : public ::testing::Test {
+class ToneCodec : public Memory_Fixture {
  protected:
   static void SetUpTestSuite() { }
   void SetUp() override { Image_Fill_Empty(Memory.Radio_Image); }

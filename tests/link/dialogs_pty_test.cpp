@@ -16,9 +16,12 @@
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/status_bar.h"
+#include "tests/support/program_state_fixture.h"
 #include "tests/support/radio_emulator.h"
 
-TEST(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
+using Dialogs_Pty_Test = Program_State_Fixture;
+
+TEST_F(Dialogs_Pty_Test, ProgramReadsTheRadioIntoTheImageAndWritesItBack) {
   Pty_Radio pty;
   ASSERT_TRUE(pty.ok());
   Use_Serial serial(Qt_Serial_Backend(), [&](int port) { return port == 5 ? pty.slave_path() : QString(); });

@@ -24,9 +24,6 @@ class Form_Comm_Read_Test : public Link_Fixture {
     for (int a = 0; a < 0x3DF0; ++a) radio.memory[a] = static_cast<uint8_t>(a * 13 + (a >> 8));
     for (auto& row : Memory.Radio_Image) row.fill(Untouched);
   }
-  ~Form_Comm_Read_Test() override {
-    for (auto& row : Memory.Radio_Image) row.fill(255);
-  }
 
   bool Image_Untouched() const {
     for (const auto& row : Memory.Radio_Image)

@@ -23,9 +23,6 @@ class Form_Comm_Write_Test : public Link_Fixture {
     for (int r = 0; r < Image_Rows; ++r)
       for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = static_cast<Cell>((r * 16 + c) * 7 & 0xFF);
   }
-  ~Form_Comm_Write_Test() override {
-    for (auto& row : Memory.Radio_Image) row.fill(255);
-  }
 
   // The five-tone rows hold the built-in tables.
   static bool Five_Tone_Rows_Built() {

@@ -155,7 +155,9 @@ TEST_F(Identification_Test, ProbeTakesTheHighestPortThatOpens) {
   EXPECT_TRUE(no_radio.written.empty()) << "the probe sends nothing";
 }
 
-TEST(IdentificationProbe, NoPortOpensGivesCom1AndOneBoxAtTheRestart) {
+using IdentificationProbe = Program_State_Fixture;
+
+TEST_F(IdentificationProbe, NoPortOpensGivesCom1AndOneBoxAtTheRestart) {
   Manual_Clock clock;
   Use_Clock use_clock(clock);
   Pipe_Backend pipe;

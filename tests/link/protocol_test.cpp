@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "image/freq_codec.h"
 #include "image/radio_memory.h"
 #include "link/link_settings.h"
 #include "link/protocol.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -39,6 +39,10 @@ std::array<uint8_t, 50> With_Ack(const std::array<uint8_t, 50>& record) {
   std::copy(record.begin(), record.begin() + 49, reply.begin() + 1);
   return reply;
 }
+
+// The suites that read or write the program's memory or link settings.
+using LinkIdent = Program_State_Fixture;
+using LinkPassWord = Program_State_Fixture;
 
 }  // namespace
 
@@ -73,7 +77,7 @@ TEST(LinkFrames, BlockAddressesFromTheBase) {
   EXPECT_EQ(Write_Frame_Address(0x0E, 0, 31), 0x0FF0);
 }
 
-TEST(LinkIdent, AcceptanceOfTheTwoFormsOnly) {
+TEST_F(LinkIdent, AcceptanceOfTheTwoFormsOnly) {
   const auto record = Record_136_174();
   std::array<uint8_t, 50> without_ack = record;
   struct Row {
@@ -98,7 +102,7 @@ TEST(LinkIdent, AcceptanceOfTheTwoFormsOnly) {
   for (const Row& r : rows) EXPECT_EQ(Ident_Accepted(r.reply), r.accepted) << r.name;
 }
 
-TEST(LinkIdent, ParseGivesBandsTextsAndPanels) {
+TEST_F(LinkIdent, ParseGivesBandsTextsAndPanels) {
   for (const auto& reply : {With_Ack(Record_136_174()), Record_136_174()}) {
     const Ident_Record rec = Parse_Ident(reply);
     EXPECT_EQ(rec.band_a_low, 136);
@@ -123,11 +127,10 @@ TEST(LinkIdent, ParseGivesBandsTextsAndPanels) {
   EXPECT_EQ(Band_Range_Text(136, 174).size(), 10);
 }
 
-TEST(LinkIdent, ChannelFormLeavesBandDAlone) {
+TEST_F(LinkIdent, ChannelFormLeavesBandDAlone) {
   Ident_Record rec = Parse_Ident(Record_136_174());
   rec.band_d_low = 1;
   rec.band_d_high = 2;
-  Band_Limits_Startup(Memory);
   Apply_Ident_Bands(rec, Ident_Form::Channel_Editor);
   EXPECT_EQ(Memory.Band_A_Low, 136);
   EXPECT_EQ(Memory.Band_D_Low, 340);
@@ -135,10 +138,9 @@ TEST(LinkIdent, ChannelFormLeavesBandDAlone) {
   Apply_Ident_Bands(rec, Ident_Form::Whole_Radio);
   EXPECT_EQ(Memory.Band_D_Low, 1);
   EXPECT_EQ(Memory.Band_D_High, 2);
-  Band_Limits_Startup(Memory);
 }
 
-TEST(LinkIdent, RecordTextIsLatin1CutAtNulAndTakesAnyByte) {
+TEST_F(LinkIdent, RecordTextIsLatin1CutAtNulAndTakesAnyByte) {
   const uint8_t odd[] = {'R', 0x0A, 0x1B, 0xE9, 0xFF, 0x7F};
   EXPECT_EQ(Record_Text(odd, 6), QString::fromUtf8("R\n\x1B" "\u00E9\u00FF\x7F"));
   const uint8_t cut[] = {'V', '1', 0x00, 'X', 'Y', 'Z'};
@@ -151,7 +153,7 @@ TEST(LinkIdent, RecordTextIsLatin1CutAtNulAndTakesAnyByte) {
   EXPECT_EQ(Parse_Ident(wild).band_a_low, 100 * 255 + 10 * 255 + 255);
 }
 
-TEST(LinkPassWord, ReplyHeadAndShiftedReplies) {
+TEST_F(LinkPassWord, ReplyHeadAndShiftedReplies) {
   struct Row {
     int shift;  // junk bytes before the 'X'
     bool taken;
@@ -175,7 +177,7 @@ TEST(LinkPassWord, ReplyHeadAndShiftedReplies) {
   }
 }
 
-TEST(LinkPassWord, CheckTable) {
+TEST_F(LinkPassWord, CheckTable) {
   auto block_of = [](const std::string& first, const std::string& second) {
     std::array<int, 16> b{};
     for (int i = 0; i < 6; ++i) b[i] = static_cast<uint8_t>(first[i]);
@@ -217,8 +219,7 @@ TEST(LinkPassWord, CheckTable) {
   for (const Row& r : rows) EXPECT_EQ(PassWord_Passes(r.block, r.typed), r.passes) << r.name;
 }
 
-TEST(LinkPassWord, BoxRuleWritesAtMost17EntriesAndNonLatinNeverMatches) {
-  Link_Setup.Input_PassWord.fill(0);
+TEST_F(LinkPassWord, BoxRuleWritesAtMost17EntriesAndNonLatinNeverMatches) {
   PassWord_Box_Change("  ab  ");
   EXPECT_EQ(Link_Setup.Input_PassWord[0], 'a');
   EXPECT_EQ(Link_Setup.Input_PassWord[1], 'b');
@@ -248,17 +249,14 @@ TEST(LinkPassWord, BoxRuleWritesAtMost17EntriesAndNonLatinNeverMatches) {
     if (b == 0x20 || b == 0xFF) continue;  // no password set
     EXPECT_FALSE(PassWord_Passes(block, Link_Setup.Input_PassWord)) << b;
   }
-  Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
 }
 
 // The box trims through UTF-8: a byte-order mark that the blanks leave in front goes too,
 // so the radio sees the same password with or without it.
-TEST(LinkPassWord, BoxDropsAByteOrderMarkLeftInFront) {
-  Link_Setup.Input_PassWord.fill(0);
+TEST_F(LinkPassWord, BoxDropsAByteOrderMarkLeftInFront) {
   PassWord_Box_Change(QString(u' ') + QChar(0xFEFF) + "123456");
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Link_Setup.Input_PassWord[i], '1' + i) << i;
   EXPECT_EQ(Link_Setup.Input_PassWord[6], 0);
-  Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
 }
 
 TEST(LinkBlocks, DataStartAndRowEnd) {

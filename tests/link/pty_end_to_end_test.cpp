@@ -14,12 +14,13 @@
 #include "link/link_settings.h"
 #include "platform/message_box.h"
 #include "platform/status_bar.h"
+#include "tests/support/program_state_fixture.h"
 #include "tests/support/radio_emulator.h"
 #include "texts/bilingual.h"
 
 namespace {
 
-struct Pty_Test : ::testing::Test {
+struct Pty_Test : Program_State_Fixture {
   Pty_Radio pty;
   Use_Serial use{Qt_Serial_Backend(), [this](int port) {
                    return port == 5 ? pty.slave_path() : QString();
@@ -28,7 +29,6 @@ struct Pty_Test : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(pty.ok());
     Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
-    Language.Lang_Chinese = 0;
   }
 };
 

@@ -1,8 +1,6 @@
 #include "tests/support/link_fixture.h"
 
-#include "image/freq_codec.h"
 #include "link/link_settings.h"
-#include "texts/bilingual.h"
 
 Link_Fixture::Link_Fixture()
     : use_serial(pipe, [](int port) {
@@ -14,12 +12,9 @@ Link_Fixture::Link_Fixture()
   pipe.attach("no radio", no_radio);
   previous_writer_ =
       Install_Status_Panel_Writer([this](int panel, const QString& text) { panels[panel] = text; });
-  // The start-up link settings and language, then the radio's port and a blank password.
-  Link_Setup = Link_Settings{};
-  Language = Ui_Language{};
+  // The radio's port and a blank password.
   Link_Setup.Comm_Port = 5;
   Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
-  Band_Limits_Startup(Memory);
 }
 
 Link_Fixture::~Link_Fixture() { Install_Status_Panel_Writer(previous_writer_); }

@@ -1,7 +1,7 @@
 #pragma once
 // A radio on COM5 over the in-process pipe, on a manual clock, with the message boxes and
 // the status-bar panels recorded. COM6 opens with nothing behind it; other ports have no
-// device. The link settings start from their start-up values.
+// device. Everything else starts from the program's start-up state.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,10 @@
 #include "platform/message_box.h"
 #include "platform/serial_pipe.h"
 #include "platform/window_actions.h"
+#include "tests/support/program_state_fixture.h"
 #include "tests/support/radio_emulator.h"
 
-class Link_Fixture : public ::testing::Test {
+class Link_Fixture : public Program_State_Fixture {
  protected:
   Link_Fixture();
   ~Link_Fixture() override;

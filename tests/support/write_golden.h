@@ -41,8 +41,6 @@ Write_Case Write_Of(const char* name, const char* golden, QPushButton* Window::*
 
 class Write_Golden_Fixture : public Link_Fixture {
  protected:
-  Write_Golden_Fixture() { Radio_Memory_Reset(Memory); }
-
   // Presses Write and runs the clock until the box that ends the write has shown, and ten
   // seconds more so that whatever follows it is recorded too. Bytes only: the timing is
   // not part of the golden.

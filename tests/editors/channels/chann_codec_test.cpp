@@ -4,6 +4,7 @@
 #include "image/channel_region.h"
 #include "image/radio_memory.h"
 #include "image/tone_codec.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ Image_Line Record(int b8, int b9, int b10, int b11, int b12, int b13, int b14, i
   return Line({0x00, 0x25, 0x51, 0x14, 0x00, 0x25, 0x51, 0x14, b8, b9, b10, b11, b12, b13, b14, b15});
 }
 
-class ChannCodec : public ::testing::Test {
- protected:
-  void SetUp() override { Radio_Memory_Reset(Memory); }
-};
+class ChannCodec : public Program_State_Fixture {};
 
 TEST_F(ChannCodec, DefaultChannelsShowAsListed) {
   const Chann_Cells zero = Chann_Record_Cells(Memory.Radio_Image[0]);

@@ -9,6 +9,7 @@
 #include "image/radio_memory.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -21,10 +22,9 @@ Bytes Record_Bytes(int image_row, int first = 0, int last = 15) {
 }
 
 // The channel editor as the user meets it after start-up, with boxes recorded.
-class ChannEdit : public ::testing::Test {
+class ChannEdit : public Program_State_Fixture {
  protected:
   void SetUp() override {
-    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_chann>();
     form->show();
     form->Form_Activate();

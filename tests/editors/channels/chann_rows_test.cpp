@@ -4,13 +4,13 @@
 #include "editors/channels/chann_rows.h"
 #include "image/image_map.h"
 #include "platform/grid.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
-class ChannRows : public ::testing::Test {
+class ChannRows : public Program_State_Fixture {
  protected:
   void SetUp() override {
-    Radio_Memory_Reset(Memory);
     grid.set_format_string("^0|^1|^2|^3|^4|^5|^6|^7|^8|^9|^10|^11|^12|^13|^14|^15");
     grid.set_rows(202);
     for (int r = 1; r <= 201; ++r)

@@ -14,6 +14,7 @@
 #include "platform/grid.h"
 #include "platform/serial_port.h"
 #include "tests/support/link_fixture.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ bool Is_Block_Request(const Unit& u) { return u.size() == 4 && u[0] == 0x53 && u
 class ChannTransfer : public Link_Fixture {
  protected:
   ChannTransfer() {
-    Radio_Memory_Reset(Memory);
     // Channels and names on the radio that differ from the image: a record c starts 0x00 (a
     // channel), its other bytes and the names count up; rows 200 and 456 are filled too.
     for (int a = 0; a < 0x0C90; ++a) radio.memory[a] = uint8_t(a % 16 == 0 ? 0x00 : (a * 7 + 1) % 251);
@@ -291,16 +291,18 @@ TEST_F(ChannTransfer, ClosingTheWindowEndsItsSession) {
   EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
+using ChannTransferPty = Program_State_Fixture;
+using ChannProgress = Program_State_Fixture;
+using ChannNames = Program_State_Fixture;
+
 // The whole read once more through a real pseudo-terminal, with the real port and clock.
-TEST(ChannTransferPty, ReadsTheRadioOverAPseudoTerminal) {
+TEST_F(ChannTransferPty, ReadsTheRadioOverAPseudoTerminal) {
   Pty_Radio pty;
   ASSERT_TRUE(pty.ok());
   Use_Serial use(Qt_Serial_Backend(), [&](int port) { return port == 5 ? pty.slave_path() : QString(); });
   Box_Recorder boxes;
-  Radio_Memory_Reset(Memory);
   Link_Setup.Comm_Port = 5;
   Link_Setup.Input_PassWord = {32, 32, 32, 32, 32, 32};
-  Link_Setup.Write_Step = 0;
   Radio_Emulator& radio = pty.radio();
   for (int a = 0; a < 0x0C80; ++a) radio.memory[a] = uint8_t(a % 16 == 0 ? 0x00 : a % 256);
   for (int a = 0x1000; a < 0x1C80; ++a) radio.memory[a] = uint8_t(0x30 + a % 10);
@@ -315,7 +317,7 @@ TEST(ChannTransferPty, ReadsTheRadioOverAPseudoTerminal) {
   EXPECT_FALSE(form.Link().port_is_open());
 }
 
-TEST(ChannProgress, CountsAndTexts) {
+TEST_F(ChannProgress, CountsAndTexts) {
   EXPECT_EQ(Chann_Read_Count(), 51);
   EXPECT_EQ(Chann_Write_Count(), 200);
   const struct {
@@ -333,8 +335,7 @@ TEST(ChannProgress, CountsAndTexts) {
 }
 
 // Name blocks placed by the address in each reply, not by the order of the requests.
-TEST(ChannNames, PlacedByTheirReplyAddress) {
-  Radio_Memory_Reset(Memory);
+TEST_F(ChannNames, PlacedByTheirReplyAddress) {
   Grid grid;
   grid.set_format_string("0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15");
   grid.set_rows(201);

@@ -6,6 +6,7 @@
 #include "editors/channels/fm_cells.h"
 #include "image/fm_region.h"
 #include "image/radio_memory.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -28,12 +29,14 @@ void Set_Record(int r, const Record& bytes) {
   for (int c = 0; c < 16; ++c) Memory.Radio_Image[FM_Record_Row(r)][c] = Cell(bytes[c]);
 }
 
-TEST(FmCells, PresetRowsAreImageRows768To783) {
+class FmCells : public Program_State_Fixture {};
+
+TEST_F(FmCells, PresetRowsAreImageRows768To783) {
   EXPECT_EQ(FM_Record_Row(1), 768);
   EXPECT_EQ(FM_Record_Row(16), 783);
 }
 
-TEST(FmCells, FrequencyTextOfEightDigits) {
+TEST_F(FmCells, FrequencyTextOfEightDigits) {
   struct Row {
     Digits digits;
     const char* text;
@@ -56,8 +59,7 @@ TEST(FmCells, FrequencyTextOfEightDigits) {
   }
 }
 
-TEST(FmCells, RecordTextsShowFrequencyAndNameOrNothing) {
-  Radio_Memory_Reset(Memory);
+TEST_F(FmCells, RecordTextsShowFrequencyAndNameOrNothing) {
   // The defaults: names left-aligned from byte 8.
   EXPECT_EQ(FM_Record_Texts(1).freq, "88.90000");
   EXPECT_EQ(FM_Record_Texts(1).name, "RVNEW");
@@ -82,7 +84,7 @@ TEST(FmCells, RecordTextsShowFrequencyAndNameOrNothing) {
 }
 
 // A typed frequency: the cell it leaves and the digits the row then stores.
-TEST(FmCells, TypedFrequencyGivesCellAndStoredDigits) {
+TEST_F(FmCells, TypedFrequencyGivesCellAndStoredDigits) {
   struct Row {
     const char* typed;
     const char* cell;
@@ -128,7 +130,7 @@ TEST(FmCells, TypedFrequencyGivesCellAndStoredDigits) {
   }
 }
 
-TEST(FmCells, EmptiedFrequencyDeletesThePreset) {
+TEST_F(FmCells, EmptiedFrequencyDeletesThePreset) {
   for (const char* typed : {"", "   "}) {
     const FM_Freq_Result result = FM_Freq_Commit(QString::fromUtf8(typed));
     EXPECT_TRUE(result.deleted) << typed;
@@ -140,7 +142,7 @@ TEST(FmCells, EmptiedFrequencyDeletesThePreset) {
   EXPECT_EQ(Record_Of(3), (Record{0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
-TEST(FmCells, StoredNamesStandRightPlacedByTheirLength) {
+TEST_F(FmCells, StoredNamesStandRightPlacedByTheirLength) {
   constexpr int F = 0xFF;
   struct Row {
     const char* name;
@@ -167,7 +169,7 @@ TEST(FmCells, StoredNamesStandRightPlacedByTheirLength) {
   }
 }
 
-TEST(FmCells, TypedNameIsUpperCasedCutAndNeedsAFrequency) {
+TEST_F(FmCells, TypedNameIsUpperCasedCutAndNeedsAFrequency) {
   struct Row {
     const char* typed;
     bool has_freq;
@@ -195,15 +197,13 @@ TEST(FmCells, TypedNameIsUpperCasedCutAndNeedsAFrequency) {
   }
 }
 
-TEST(FmCells, DefaultNamesMoveToTheirPlaceWhenStoredAgain) {
-  Radio_Memory_Reset(Memory);
+TEST_F(FmCells, DefaultNamesMoveToTheirPlaceWhenStoredAgain) {
   const FM_Row_Texts texts = FM_Record_Texts(1);
   FM_Row_To_Image(1, texts.freq, texts.name);
   EXPECT_EQ(Record_Of(1), (Record{0, 8, 8, 9, 0, 0, 0, 0, 0xFF, 'R', 'V', 'N', 'E', 'W', 0xFF, 0xFF}));
 }
 
-TEST(FmCells, ReadRepliesFillRows768To783FromByte5) {
-  Radio_Memory_Reset(Memory);
+TEST_F(FmCells, ReadRepliesFillRows768To783FromByte5) {
   Rx_Table Rx_Block{};
   for (int k = 2; k <= 5; ++k) {
     // Heads that a copier searching for 'X' would read differently.

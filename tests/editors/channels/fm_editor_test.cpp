@@ -49,7 +49,6 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 class FmEditor : public Link_Fixture {
  protected:
   FmEditor() {
-    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_FM>();
     form->show();
   }

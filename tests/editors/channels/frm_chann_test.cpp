@@ -24,6 +24,7 @@
 #include "platform/screen_size.h"
 #include "platform/serial_pipe.h"
 #include "platform/serial_port.h"
+#include "tests/support/program_state_fixture.h"
 #include "texts/bilingual.h"
 
 namespace {
@@ -34,9 +35,8 @@ bool All(const Image_Line& line, Cell v) {
   return true;
 }
 
-class FrmChann : public ::testing::Test {
+class FrmChann : public Program_State_Fixture {
  protected:
-  void SetUp() override { Radio_Memory_Reset(Memory); }
   Box_Recorder boxes;
 };
 

@@ -4,14 +4,13 @@
 
 #include "image/option_region.h"
 #include "tests/editors/options/option_fixture.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
-class AreaFrame : public ::testing::Test {
+class AreaFrame : public Program_State_Fixture {
  protected:
   void SetUp() override {
-    Language.Lang_Chinese = 0;
-    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_option>();
     a = form->Frame_A;
     b = form->Frame_B;

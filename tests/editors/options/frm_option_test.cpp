@@ -20,16 +20,12 @@
 #include "platform/serial_pipe.h"
 #include "platform/screen_size.h"
 #include "tests/editors/options/option_fixture.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
-class FrmOption : public ::testing::Test {
+class FrmOption : public Program_State_Fixture {
  protected:
-  void SetUp() override {
-    Language.Lang_Chinese = 0;
-    Radio_Memory_Reset(Memory);
-  }
-  void TearDown() override { Language.Lang_Chinese = 0; }
   Box_Recorder boxes;
 };
 
@@ -236,7 +232,6 @@ class FrmOptionInMain : public FrmOption {
   Pipe_Backend pipe;
   Use_Serial use_serial{pipe, [](int) { return QString(); }};
   void SetUp() override {
-    FrmOption::SetUp();
     main = std::make_unique<MDImain>(Main_Window_Setup{QSize(19200, 12000), {}});
     main->show();
     main->activateWindow();
@@ -246,7 +241,6 @@ class FrmOptionInMain : public FrmOption {
   void TearDown() override {
     main.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmOption::TearDown();
   }
   frm_option* Option() { return qobject_cast<frm_option*>(Find_Window("frm_option")); }
   std::unique_ptr<MDImain> main;

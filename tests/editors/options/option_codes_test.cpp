@@ -3,13 +3,11 @@
 #include "editors/options/option_codes.h"
 #include "image/option_region.h"
 #include "image/radio_memory.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
-class OptionCodes : public ::testing::Test {
- protected:
-  void SetUp() override { Radio_Memory_Reset(Memory); }
-};
+class OptionCodes : public Program_State_Fixture {};
 
 void Set_Offset(int row, std::array<int, 6> bytes) {
   for (int k = 0; k < 6; ++k) Memory.Radio_Image[row][8 + k] = static_cast<Cell>(bytes[k]);

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/serial_pipe.h"
 #include "tests/editors/options/option_fixture.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ const std::string Ani_Length = "ANI ID code length is 3 to 5 digit.";
 const std::string Out_Of_Band = "当前工作频率超出范围 ！";
 const std::string Too_Long = "Over the range of  frequency .";
 
-class OptionFocus : public ::testing::TestWithParam<Reactivation> {
+class OptionFocus : public Program_State_Fixture_With_Param<Reactivation> {
  protected:
   Manual_Clock clock;
   Use_Clock use_clock{clock};
@@ -66,8 +67,6 @@ class OptionFocus : public ::testing::TestWithParam<Reactivation> {
   Use_Serial use_serial{pipe, [](int) { return QString(); }};
 
   void SetUp() override {
-    Language.Lang_Chinese = 0;
-    Radio_Memory_Reset(Memory);
     {
       Box_Recorder start_up;  // the start-up identification finds no port
       main = std::make_unique<MDImain>(Main_Window_Setup{QSize(19200, 12000), {}});

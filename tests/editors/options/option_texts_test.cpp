@@ -2,17 +2,13 @@
 
 #include "link/link_settings.h"
 #include "tests/editors/options/option_fixture.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
-class OptionTexts : public ::testing::Test {
+class OptionTexts : public Program_State_Fixture {
  protected:
-  void SetUp() override {
-    Language.Lang_Chinese = 0;
-    Radio_Memory_Reset(Memory);
-    form = std::make_unique<frm_option>();
-  }
-  void TearDown() override { Language.Lang_Chinese = 0; }
+  void SetUp() override { form = std::make_unique<frm_option>(); }
   std::array<int, 16> Opt_Row_Copy(int first) const {
     std::array<int, 16> out{};
     for (int c = 0; c < 16; ++c) out[c] = Memory.Opt_Data[first + c];

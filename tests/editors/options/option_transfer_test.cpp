@@ -19,7 +19,6 @@ using Unit = std::vector<uint8_t>;
 class OptionTransfer : public Link_Fixture {
  protected:
   OptionTransfer() {
-    Radio_Memory_Reset(Memory);
     form = std::make_unique<frm_option>();
     form->show();
   }

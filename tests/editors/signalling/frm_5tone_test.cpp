@@ -289,8 +289,6 @@ class Five_Tone_File : public Five_Tone {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    Sig_Run.Sig_File_Data = {};
-    Sig_Run.Tone5_Work = {};
     Open();
   }
   std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
@@ -502,8 +500,6 @@ TEST_F(Five_Tone_File, BothRequestsInOneTickLoadFirstAndWaitForATransfer) {
 class Five_Tone_Decode : public Five_Tone {
  protected:
   void SetUp() override {
-    Sig_Run.Dec_Actions = {};
-    Sig_Run.Dec_Entry = 0;
     Open();
     form->Frame_std->hide();
     page = form->Frame_decode;
@@ -524,8 +520,6 @@ class Five_Tone_Decode : public Five_Tone {
 // An accessibility client sees hidden controls and can act on them: nothing of the page
 // that no tab shows may be offered as usable or be ticked.
 TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
-  Sig_Run.Dec_Actions = {};
-  Sig_Run.Dec_Entry = 0;
   Open();
   Tone5_Decode_Page* page = form->Frame_decode;
   std::vector<QWidget*> controls{page};
@@ -556,7 +550,6 @@ TEST_F(Five_Tone, TheDecodePageGivesAnAccessibilityClientNothing) {
 // Nor can a client fill the page's code box or its grid: a decode code would reach the
 // signal file.
 TEST_F(Five_Tone, AnAccessibilityClientCannotFillTheDecodePage) {
-  Sig_Run.Dec_Actions = {};
   Open();
   Tone5_Decode_Page* page = form->Frame_decode;
   Fill_As_Accessibility_Client(page->Text_Decode, "1234ZZ");

@@ -8,6 +8,7 @@
 #include "editors/signalling/sig_file.h"
 #include "image/radio_memory.h"
 #include "image/std5_tables.h"
+#include "tests/support/program_state_fixture.h"
 
 namespace {
 
@@ -64,10 +65,9 @@ TEST(Sig_File, DigitRule) {
   for (const auto& c : cases) EXPECT_EQ(Char_To_Digit(c.text), c.digit) << c.text;
 }
 
-class Sig_Build : public ::testing::Test {
+class Sig_Build : public Program_State_Fixture {
  protected:
   void SetUp() override {
-    Radio_Memory_Reset(Memory);
     Tone5_Region& region = view.region;
     for (int r = 0; r < 32; ++r)
       for (int c = 0; c < 16; ++c) region[r][c] = Memory.Radio_Image[576 + r][c];

@@ -18,15 +18,7 @@
 
 class Sig_Fixture : public Link_Fixture {
  protected:
-  Sig_Fixture() {
-    Radio_Memory_Reset(Memory);
-    File_Requests.Clear();
-  }
-  ~Sig_Fixture() override {
-    File_Requests.Clear();
-    Language.Lang_Chinese = 0;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  ~Sig_Fixture() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   // Shows the window as the active one, so that focus moves raise lost-focus events.
   static void Show_Active(QWidget& window) {

@@ -8,14 +8,14 @@
 #include <sys/stat.h>
 
 #include "editors/tuning/adj_file.h"
-#include "image/radio_memory.h"
 #include "image/tuning_table.h"
 
 namespace {
 
 Adj_Table Default_Table() {
-  Adj_Default_Load(Memory.Adj_Default);
-  return Memory.Adj_Default;
+  Adj_Table t{};
+  Adj_Default_Load(t);
+  return t;
 }
 
 Adj_Table Pattern_Table() {

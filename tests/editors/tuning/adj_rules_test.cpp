@@ -6,7 +6,6 @@
 #include <string>
 
 #include "editors/tuning/adj_rules.h"
-#include "image/radio_memory.h"
 #include "image/tuning_table.h"
 
 namespace {
@@ -27,8 +26,7 @@ void Set_Code(Adj_Table& t, int first_col, const Code& cells) {
 
 TEST(AdjRules, BandLimitValueReadsTheDigitCellsOfEachBand) {
   Adj_Table t{};
-  Adj_Default_Load(Memory.Adj_Default);
-  t = Memory.Adj_Default;
+  Adj_Default_Load(t);
   const int expected[4][2] = {{130, 179}, {200, 270}, {400, 480}, {350, 390}};
   for (int b = 0; b < 4; ++b) {
     EXPECT_EQ(Band_Limit_Value(t, b, false), expected[b][0]) << b;

@@ -33,6 +33,7 @@
 #include "platform/screen_size.h"
 #include "tests/support/accessibility_client.h"
 #include "tests/support/link_fixture.h"
+#include "tests/support/program_state_fixture.h"
 #include "texts/window_names.h"
 
 namespace {
@@ -54,10 +55,6 @@ std::array<int, 3> Cells(int row, int first_col) {
 
 class FrmAdjTxp : public Link_Fixture {
  protected:
-  void SetUp() override {
-    Radio_Memory_Reset(Memory);
-    File_Requests.Clear();
-  }
   void TearDown() override {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -953,12 +950,8 @@ class Box_Answerer {
   QTimer timer_;
 };
 
-class FrmAdjTxpFocus : public ::testing::Test {
+class FrmAdjTxpFocus : public Program_State_Fixture {
  protected:
-  void SetUp() override {
-    Radio_Memory_Reset(Memory);
-    Language.Lang_Chinese = 0;
-  }
   void TearDown() override { Close(); }
 
   void Open() {
