@@ -34,6 +34,7 @@
 #include "platform/system_font.h"
 #include "platform/window_actions.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/program_state_fixture.h"
 #include "texts/bilingual.h"
 
 namespace {
@@ -236,14 +237,8 @@ TEST(SystemFont, TheProgramsFacesAreInstalledAndChosen) {
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"))).family(), Song_Face_Family());
 }
 
-class TextFit : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    Radio_Memory_Reset(Memory);
-    Language = Ui_Language{};
-  }
-  void TearDown() override { Language = Ui_Language{}; }
-};
+// The parameter: 1 for the Chinese texts, 0 for the English.
+using TextFit = Program_State_Fixture_With_Param<int>;
 
 // A main window of 1280 x 800 pixels, the screen the windows are laid out for.
 void Fit_To_1280_By_800(MDImain& main) {
