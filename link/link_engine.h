@@ -203,7 +203,7 @@ class Link_Engine {
 
   Link_Profile profile_;
   Link_Callbacks callbacks_;
-  QWidget* box_parent_;
+  QWidget* box_parent_ = nullptr;
   Serial_Port port_;
   Timer sender_;    // Timer1
   Timer watchdog_;  // Timer2

@@ -112,7 +112,7 @@ class Form_Watch : public QObject {
     if (deleted) Hold_Until_Loops_Return(outer);
   }
 
-  QWidget* form_;
+  QWidget* form_ = nullptr;
   // QWidget, not QMdiSubWindow: the filter still sees events while the frame is being destroyed.
   QPointer<QWidget> frame_;
   bool closed_ = false;

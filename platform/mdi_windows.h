@@ -65,8 +65,8 @@ class Mdi_Windows : public QObject {
   const Loaded* entry(const QString& name) const;
   void forget(QWidget* form);
 
-  QMdiArea* area_;
-  QWidget* owner_;
+  QMdiArea* area_ = nullptr;
+  QWidget* owner_ = nullptr;
   Window_Lookup lookup_;
   std::vector<Loaded> loaded_;
   QStringList loading_;

@@ -23,19 +23,19 @@ class frm_FM : public QWidget {
   explicit frm_FM(QWidget* parent = nullptr);  // the window's load
   ~frm_FM() override;
 
-  Grid* MSF_Chann;
-  Cell_Text_Box* Text_Edit;
-  QPushButton* Command_read;
-  QPushButton* Command_Write;
-  QPushButton* Command_Clear;
-  QPushButton* Command_def;
-  QPushButton* Command_save;
-  QPushButton* Command_open;
-  QPushButton* Command_close;
-  QLabel* Label_tr_count;
-  QProgressBar* ProgressBar1;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  Grid* MSF_Chann = nullptr;
+  Cell_Text_Box* Text_Edit = nullptr;
+  QPushButton* Command_read = nullptr;
+  QPushButton* Command_Write = nullptr;
+  QPushButton* Command_Clear = nullptr;
+  QPushButton* Command_def = nullptr;
+  QPushButton* Command_save = nullptr;
+  QPushButton* Command_open = nullptr;
+  QPushButton* Command_close = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   // Every preset row, then one row (1 to 16), from the image.
   void Show_FM();

@@ -29,23 +29,23 @@ class frm_option : public QWidget {
   // The option list of that name ("Combo_Sql", "Combo_txp_a", ...), or nullptr.
   Cell_List_Box* Combo(const QString& name) const;
 
-  Area_Frame* Frame_A;
-  Area_Frame* Frame_B;
-  QGroupBox* Frame_Pon_Msg;
-  Option_Text_Box* Text_ANI;
-  Option_Text_Box* Text_PttId_Begin;
-  Option_Text_Box* Text_PttId_End;
-  std::array<Option_Text_Box*, 8> Text_Pon_Msg;
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
-  QPushButton* Command_read;
-  QPushButton* Command_Write;
-  QPushButton* Command_def;
-  QPushButton* Command_save;
-  QPushButton* Command_open;
-  QPushButton* Command_close;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  Area_Frame* Frame_A = nullptr;
+  Area_Frame* Frame_B = nullptr;
+  QGroupBox* Frame_Pon_Msg = nullptr;
+  Option_Text_Box* Text_ANI = nullptr;
+  Option_Text_Box* Text_PttId_Begin = nullptr;
+  Option_Text_Box* Text_PttId_End = nullptr;
+  std::array<Option_Text_Box*, 8> Text_Pon_Msg{};
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QPushButton* Command_read = nullptr;
+  QPushButton* Command_Write = nullptr;
+  QPushButton* Command_def = nullptr;
+  QPushButton* Command_save = nullptr;
+  QPushButton* Command_open = nullptr;
+  QPushButton* Command_close = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   // Memory.Opt_Data from the image, then every control from it; stores back what it shows.
   void Show_Option();
@@ -86,7 +86,7 @@ class frm_option : public QWidget {
   void Transfer_Callbacks();
 
   struct Option_List {
-    Cell_List_Box* list;
+    Cell_List_Box* list = nullptr;
     int offset;
   };
   std::vector<Option_List> option_lists_;

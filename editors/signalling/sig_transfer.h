@@ -64,9 +64,9 @@ class Sig_Transfer {
   void Started();
 
   const Sig_Member& member_;
-  QWidget* window_;
-  QProgressBar* bar_;
-  QLabel* label_;
+  QWidget* window_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+  QLabel* label_ = nullptr;
   std::function<void()> refresh_;
   std::unique_ptr<Link_Engine> engine_;
 };
