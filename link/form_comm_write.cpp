@@ -48,10 +48,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget* parent)
 Form_Comm_Write::~Form_Comm_Write() = default;
 
 void Form_Comm_Write::Command_Write_Click() {
-  if (engine_.busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Busy)) return;
   // The radio always gets the built-in five-tone tables, whatever a read or a file put there.
   Std5_Table_Load(Memory.Radio_Image);
   engine_.set_write_region({0, 0, Write_Count});

@@ -277,6 +277,10 @@ void Set_Window_Rect(QWidget* form, int left, int top, int width, int height) {
   Apply_Rect(form);
 }
 
+void Set_Window_Centred(QWidget* form, int area_width, int area_height, int width, int height, int lift) {
+  Set_Window_Rect(form, (area_width - width) / 2, (area_height - height) / 2 - lift, width, height);
+}
+
 void On_Window_Activate(QWidget* form, std::function<void()> handler) {
   Form_Watch::of(form)->activate_ = std::move(handler);
 }

@@ -80,6 +80,10 @@ class Mdi_Windows : public QObject {
 // the current size.
 void Set_Window_Rect(QWidget* form, int left, int top, int width, int height);
 
+// Set_Window_Rect with the window centred in an area of area_width x area_height twips,
+// `lift` twips above the middle: the windows' one rule for where they open.
+void Set_Window_Centred(QWidget* form, int area_width, int area_height, int width, int height, int lift = 0);
+
 // Runs handler each time the window becomes the active window: after it opens and whenever
 // the user brings it to the front again.
 void On_Window_Activate(QWidget* form, std::function<void()> handler);

@@ -230,10 +230,7 @@ void frm_FM::Command_def_Click() {
 }
 
 void frm_FM::Command_Clear_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Clear_Refused, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Clear_Refused)) return;
   ProgressBar1->setValue(0);
   ProgressBar1->hide();
   Label_tr_count->clear();
@@ -249,18 +246,12 @@ void frm_FM::Command_Clear_Click() {
 }
 
 void frm_FM::Command_open_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Busy)) return;
   Reopen_Window(Window_Name::Form_open_chann);
 }
 
 void frm_FM::Command_save_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Busy)) return;
   Reopen_Window(Window_Name::Form_save_chann);
 }
 
@@ -273,7 +264,7 @@ void frm_FM::Command_close_Click() {
 
 void frm_FM::closeEvent(QCloseEvent* event) {
   // Warned, but not refused: the session ends with the window.
-  if (Busy()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
+  engine_.warn_if_busy(Text_Unload_Busy);
   engine_.stop();
   event->accept();
 }

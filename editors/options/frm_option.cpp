@@ -212,7 +212,7 @@ void frm_option::Set_Size_And_Place() {
   if (!main) return;
   const int width = static_cast<int>(main->width / 1.48 + 0.5);
   const int height = static_cast<int>(main->height / 1.16 + 0.5);
-  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
+  Set_Window_Centred(this, main->scale_width, main->scale_height, width, height);
 }
 
 void frm_option::Fill_Lists_Option() {
@@ -289,10 +289,7 @@ int frm_option::Pon_KeyPress(Option_Text_Box* box, int key) const {
 // ---- Buttons ----
 
 void frm_option::Command_def_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Busy)) return;
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
@@ -302,26 +299,17 @@ void frm_option::Command_def_Click() {
 }
 
 void frm_option::Command_open_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_open_chann);
 }
 
 void frm_option::Command_save_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Busy)) return;
   Reopen_Window(Window_Name::Form_save_chann);
 }
 
 void frm_option::Command_close_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Unload_Busy)) return;
   engine_.close_port();
   close();
   // Nothing opens the .menu dialogs; closing them is kept for the day something does.
@@ -331,7 +319,7 @@ void frm_option::Command_close_Click() {
 
 void frm_option::closeEvent(QCloseEvent* event) {
   // Warned, not refused: the session ends with the window.
-  if (Busy_Read() || Busy_Write()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
+  engine_.warn_if_busy(Text_Unload_Busy);
   closing_ = true;
   Frame_A->Window_Closing();
   Frame_B->Window_Closing();

@@ -250,12 +250,6 @@ void frm_Adj_Txp::Text_Freq_H_LostFocus(int band) { limits_->Left(band, true); }
 
 bool frm_Adj_Txp::Busy() const { return link_->busy(); }
 
-bool frm_Adj_Txp::Refused_While_Busy(const Bilingual& text) {
-  if (!Busy()) return false;
-  Warning_Box(text, Title_Operate_prompt_lower_p, this);
-  return true;
-}
-
 void frm_Adj_Txp::Command_read_Click() {
   Link_Setup.Base_Addr = {Adj_Base_High, 0x00};
   if (link_->press(Link_Direction::Read) == Link_Engine::Start_Result::Started) Started();
@@ -273,7 +267,7 @@ void frm_Adj_Txp::Started() {
 }
 
 void frm_Adj_Txp::Command_def_Click() {
-  if (Refused_While_Busy(Text_Busy)) return;
+  if (link_->warn_if_busy(Text_Busy)) return;
   ProgressBar1->hide();
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
@@ -283,7 +277,7 @@ void frm_Adj_Txp::Command_def_Click() {
 }
 
 void frm_Adj_Txp::Command_close_Click() {
-  if (Refused_While_Busy(Text_Unload_Busy)) return;
+  if (link_->warn_if_busy(Text_Unload_Busy)) return;
   link_->stop();
   close();
   Close_Window(Window_Name::Form_open_menu);
@@ -291,12 +285,12 @@ void frm_Adj_Txp::Command_close_Click() {
 }
 
 void frm_Adj_Txp::Command_open_Click() {
-  if (Refused_While_Busy(Text_Busy)) return;
+  if (link_->warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_open_adj);
 }
 
 void frm_Adj_Txp::Command_save_Click() {
-  if (Refused_While_Busy(Text_Busy)) return;
+  if (link_->warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_save_adj);
 }
 

@@ -17,7 +17,6 @@
 class Adj_Pages;
 class Band_Limit_Box;
 class Band_Limit_Boxes;
-struct Bilingual;
 class Link_Engine;
 class QCheckBox;
 class QGroupBox;
@@ -103,8 +102,6 @@ class frm_Adj_Txp : public QWidget {
   void Fit_Limit_Header();
   void Set_Size_And_Place();
   void Started();
-  // A button that must wait for the transfer says so with `text`; true when it did.
-  bool Refused_While_Busy(const Bilingual& text);
 
   std::unique_ptr<Adj_Pages> pages_;
   std::unique_ptr<Band_Limit_Boxes> limits_;
