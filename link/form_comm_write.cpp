@@ -15,8 +15,6 @@ namespace {
 
 const Bilingual Caption{"Write Data to Radio", "写数据到对讲机"};
 const Bilingual Caption_Write{"Write", "写入"};
-const Bilingual Label_Writing{"Writing  ", "正在写入  "};
-const Bilingual Label_Data_Block{"  Data Block", "  数据块"};
 const Bilingual Text_Write_Done{"Complete Written the data to transceiver.", "向对讲机写入数据完毕 ！"};
 const Bilingual Label_Write_Done{"Data Writed ！", "参数写入完毕 ！"};
 
@@ -59,7 +57,7 @@ void Form_Comm_Write::Command_Write_Click() {
 void Form_Comm_Write::Write_Step_Done(int frame) {
   ProgressBar1->show();
   ProgressBar1->setValue(100 * frame / Write_Count);
-  Label_tr_count->setText(Label_Writing.text() + QString::number(frame) + Label_Data_Block.text());
+  Label_tr_count->setText(Writing_Label(frame));
 }
 
 void Form_Comm_Write::Write_Done() {

@@ -7,9 +7,10 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
-#include "link/link_engine.h"
+#include "link/region_transfer.h"
 
 class Area_Frame;
 class Cell_List_Box;
@@ -51,9 +52,9 @@ class frm_option : public QWidget {
   void Show_Option();
 
   // Its own read or write of the option region is running.
-  bool Busy_Read() const { return engine_.busy_read(); }
-  bool Busy_Write() const { return engine_.busy_write(); }
-  Link_Engine& Engine() { return engine_; }
+  bool Busy_Read() const { return transfer_->Busy_Read(); }
+  bool Busy_Write() const { return transfer_->Busy_Write(); }
+  Link_Engine& Engine() { return transfer_->Engine(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,11 +80,10 @@ class frm_option : public QWidget {
   void Command_open_Click();
   void Command_save_Click();
   void Command_close_Click();
-  void Start(Link_Direction direction);
   // The eight replies into rows 224..255, then the window refreshed; false, with both
   // untouched, when a reply does not fit.
   bool Rx_To_Option(const Rx_Table& Rx_Block);
-  void Transfer_Callbacks();
+  void Build_Transfer();
 
   struct Option_List {
     Cell_List_Box* list = nullptr;
@@ -91,7 +91,7 @@ class frm_option : public QWidget {
   };
   std::vector<Option_List> option_lists_;
   std::vector<QWidget*> captioned_;
-  Link_Engine engine_;
+  std::unique_ptr<Region_Transfer> transfer_;
   bool fixed_ = false;
   bool closing_ = false;
 };

@@ -90,7 +90,7 @@ frm_2tone::frm_2tone(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Build_Controls();
-  transfer_ = std::make_unique<Sig_Transfer>(Member_2tone, this, ProgressBar1, Label_tr_count, [this] { Show_2tone(); });
+  transfer_ = Make_Sig_Transfer(Member_2tone, this, ProgressBar1, Label_tr_count, [this] { Show_2tone(); });
 
   // Load, in its order.
   Set_Size_And_Place();

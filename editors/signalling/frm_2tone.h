@@ -20,7 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 class Sig_Text_Box;
-class Sig_Transfer;
+class Region_Transfer;
 struct Sig_Foot;
 
 // The display rules of the encode grid and the tone boxes; a value a rule maps to "" stays
@@ -61,7 +61,7 @@ class frm_2tone : public QWidget {
   int Dec_Entry() const { return dec_entry_; }
 
   bool Busy() const;
-  Sig_Transfer& Transfer() { return *transfer_; }
+  Region_Transfer& Transfer() { return *transfer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,5 +88,5 @@ class frm_2tone : public QWidget {
   int dec_entry_ = 0;
   QString saved_text_;
   bool encode_pending_ = false;
-  std::unique_ptr<Sig_Transfer> transfer_;
+  std::unique_ptr<Region_Transfer> transfer_;
 };

@@ -64,7 +64,7 @@ frm_5tone::frm_5tone(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Build_Controls();
-  transfer_ = std::make_unique<Sig_Transfer>(Member_5tone, this, ProgressBar1, Label_tr_count, [this] { Show_5tone(); });
+  transfer_ = Make_Sig_Transfer(Member_5tone, this, ProgressBar1, Label_tr_count, [this] { Show_5tone(); });
 
   // Load, in its order.
   Set_Size_And_Place();

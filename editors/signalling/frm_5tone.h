@@ -25,7 +25,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
-class Sig_Transfer;
+class Region_Transfer;
 struct Sig_Foot;
 class Tone5_Decode_Page;
 
@@ -67,7 +67,7 @@ class frm_5tone : public QWidget {
   Tone5_View Sig_View() const;
 
   bool Busy() const;
-  Sig_Transfer& Transfer() { return *transfer_; }
+  Region_Transfer& Transfer() { return *transfer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -87,6 +87,6 @@ class frm_5tone : public QWidget {
   Sig_Foot Foot();
 
   QString saved_text_;
-  std::unique_ptr<Sig_Transfer> transfer_;
+  std::unique_ptr<Region_Transfer> transfer_;
   Timer timer4_;
 };

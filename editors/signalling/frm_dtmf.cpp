@@ -144,7 +144,7 @@ frm_dtmf::frm_dtmf(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Build_Controls();
-  transfer_ = std::make_unique<Sig_Transfer>(Member_Dtmf, this, ProgressBar1, Label_tr_count, [this] { Show_dtmf(); });
+  transfer_ = Make_Sig_Transfer(Member_Dtmf, this, ProgressBar1, Label_tr_count, [this] { Show_dtmf(); });
 
   // Load, in its order.
   Set_Size_And_Place();

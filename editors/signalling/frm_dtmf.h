@@ -18,7 +18,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class Sig_Text_Box;
-class Sig_Transfer;
+class Region_Transfer;
 struct Sig_Foot;
 
 class frm_dtmf : public QWidget {
@@ -80,7 +80,7 @@ class frm_dtmf : public QWidget {
 
   // Its own read or write of the region is running.
   bool Busy() const;
-  Sig_Transfer& Transfer() { return *transfer_; }
+  Region_Transfer& Transfer() { return *transfer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -101,6 +101,6 @@ class frm_dtmf : public QWidget {
   Sig_Foot Foot();
 
   std::vector<Code_Box> code_boxes_;
-  std::unique_ptr<Sig_Transfer> transfer_;
+  std::unique_ptr<Region_Transfer> transfer_;
   bool fixed_ = false;
 };

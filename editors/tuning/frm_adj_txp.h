@@ -18,6 +18,7 @@ class Adj_Pages;
 class Band_Limit_Box;
 class Band_Limit_Boxes;
 class Link_Engine;
+class Region_Transfer;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -83,7 +84,7 @@ class frm_Adj_Txp : public QWidget {
   // A read or a write with the radio is running (Busy_Read or Busy_Write).
   bool Busy() const;
   Adj_Pages& Pages() { return *pages_; }
-  Link_Engine& Link() { return *link_; }
+  Link_Engine& Link();
   Timer& Timer4() { return timer4_; }
 
  protected:
@@ -96,15 +97,14 @@ class frm_Adj_Txp : public QWidget {
   void Build_Headers();
   void Build_Code_Row();
   void Build_Foot();
-  void Transfer_Callbacks();
+  void Build_Transfer();
   void Wire_Controls();
   void Set_Texts();
   void Fit_Limit_Header();
   void Set_Size_And_Place();
-  void Started();
 
   std::unique_ptr<Adj_Pages> pages_;
   std::unique_ptr<Band_Limit_Boxes> limits_;
-  std::unique_ptr<Link_Engine> link_;
+  std::unique_ptr<Region_Transfer> transfer_;
   Timer timer4_;
 };
