@@ -342,8 +342,9 @@ void frm_option::Build_Transfer() {
   setup.write_done_box = Text_Write_Done;
   setup.write_done_label = Text_Write_Label;
   setup.base_addr = Region_Setup::Base_Addr_Mark::At_Press;
-  transfer_ = std::make_unique<Region_Transfer>(Profile_frm_option, std::move(setup), this, ProgressBar1, Label_tr_count,
-                                                [this](const Rx_Table& Rx_Block) { return Rx_To_Option(Rx_Block); });
+  transfer_ = std::make_unique<Region_Transfer>(
+      Profile_frm_option, std::move(setup), this, ProgressBar1, Label_tr_count,
+      [this](const Rx_Table& Rx_Block) { return Rx_To_Option(Rx_Block); });
 }
 
 // Only a read that got all eight replies comes here, so a failed read leaves the image alone.

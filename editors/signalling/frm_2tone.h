@@ -50,7 +50,8 @@ class frm_2tone : public QWidget {
   Cell_List_Box* Combo_Dec_Res_Time = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QLabel* Label_tr_count = nullptr;
-  QPushButton *Command_read = nullptr, *Command_write = nullptr, *Command_def = nullptr, *Command_save = nullptr, *Command_open = nullptr, *Command_close = nullptr;
+  QPushButton *Command_read = nullptr, *Command_write = nullptr, *Command_def = nullptr,
+              *Command_save = nullptr, *Command_open = nullptr, *Command_close = nullptr;
   QLabel* Label_PassWord = nullptr;
   QLineEdit* Text_PassWord = nullptr;
 

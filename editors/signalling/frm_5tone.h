@@ -51,7 +51,8 @@ class frm_5tone : public QWidget {
 
   QProgressBar* ProgressBar1 = nullptr;
   QLabel* Label_tr_count = nullptr;
-  QPushButton *Command_read = nullptr, *Command_write = nullptr, *Command_def = nullptr, *Command_save = nullptr, *Command_open = nullptr, *Command_close = nullptr;
+  QPushButton *Command_read = nullptr, *Command_write = nullptr, *Command_def = nullptr,
+              *Command_save = nullptr, *Command_open = nullptr, *Command_close = nullptr;
   QLabel* Label_PassWord = nullptr;
   QLineEdit* Text_PassWord = nullptr;
 

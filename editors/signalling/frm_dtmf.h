@@ -52,8 +52,10 @@ class frm_dtmf : public QWidget {
   std::array<QCheckBox*, 5> Check_M{};
   std::array<QCheckBox*, 5> Check_S{};
   QGroupBox* Frame_jm = nullptr;
-  QLabel *Label_xc = nullptr, *Label_jt = nullptr, *Label_bj = nullptr, *Label_yy = nullptr, *Label_yb = nullptr, *Label_kj = nullptr;
-  Sig_Text_Box *Text_XC = nullptr, *Text_JT = nullptr, *Text_BJ = nullptr, *Text_YY = nullptr, *Text_YB = nullptr, *Text_KJ = nullptr;
+  QLabel *Label_xc = nullptr, *Label_jt = nullptr, *Label_bj = nullptr, *Label_yy = nullptr,
+         *Label_yb = nullptr, *Label_kj = nullptr;
+  Sig_Text_Box *Text_XC = nullptr, *Text_JT = nullptr, *Text_BJ = nullptr, *Text_YY = nullptr,
+               *Text_YB = nullptr, *Text_KJ = nullptr;
   QLabel* Label_Group_code = nullptr;
   Cell_List_Box* Combo_Dec_qh = nullptr;
   QLabel* Label_Dec_Space_Code = nullptr;

@@ -36,7 +36,8 @@ class Tone5_Decode_Page : public QGroupBox {
   Sig_Text_Box* Text_Decode = nullptr;
   QGroupBox* Frame_Dec_xx = nullptr;
   QLabel *Label_F1 = nullptr, *Label_F2 = nullptr, *Label_F3 = nullptr;
-  QLabel *Label_Disp = nullptr, *Label_led = nullptr, *Label_ctrl = nullptr, *Label_Tishi = nullptr, *Label9 = nullptr;
+  QLabel *Label_Disp = nullptr, *Label_led = nullptr, *Label_ctrl = nullptr, *Label_Tishi = nullptr,
+         *Label9 = nullptr;
   std::array<QCheckBox*, 3> Check_Disp, Check_Led, Check_Kz, Check_Ts;
   std::array<QCheckBox*, 3> Check_zh0, Check_zh1, Check_zh2, Check_zh3, Check_zh4;
   QCheckBox* Check_Dec_back = nullptr;

@@ -36,10 +36,13 @@ class Tone5_Encode_Page : public QGroupBox {
   Grid* MSF_Encode = nullptr;
   Sig_Text_Box* Text_Encode = nullptr;
   Cell_List_Box* Combo_Encode = nullptr;
-  QLabel *Label_enc_ys1 = nullptr, *Label_enc_ys2 = nullptr, *Label_enc_ys3 = nullptr, *Label_enc_ys4 = nullptr;
-  Cell_List_Box *Combo_enc_ys1 = nullptr, *Combo_enc_ys2 = nullptr, *Combo_enc_ys3 = nullptr, *Combo_Enc_ys4 = nullptr;
+  QLabel *Label_enc_ys1 = nullptr, *Label_enc_ys2 = nullptr, *Label_enc_ys3 = nullptr,
+         *Label_enc_ys4 = nullptr;
+  Cell_List_Box *Combo_enc_ys1 = nullptr, *Combo_enc_ys2 = nullptr, *Combo_enc_ys3 = nullptr,
+                *Combo_Enc_ys4 = nullptr;
   QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
-  QLabel *Label_Decode_HJ = nullptr, *Label_Decode_Disp = nullptr, *Label_Decode_Std = nullptr, *Label_Reset_time = nullptr;
+  QLabel *Label_Decode_HJ = nullptr, *Label_Decode_Disp = nullptr, *Label_Decode_Std = nullptr,
+         *Label_Reset_time = nullptr;
   std::array<QCheckBox*, 3> Check_Decode_HJ{};
   std::array<QCheckBox*, 3> Check_Decode_Disp{};
   Cell_List_Box* Combo_Decode_Std = nullptr;
