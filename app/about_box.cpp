@@ -54,8 +54,7 @@ frmAbout::frmAbout() {
 
   // Load.
   if (const MDImain* main = Main_Form()) {
-    Set_Window_Rect(this, (main->ScaleWidth() - Design_Width) / 2, (main->ScaleHeight() - Design_Height) / 2 - 500,
-                    Design_Width, Design_Height);
+    Set_Window_Centred(this, main->ScaleWidth(), main->ScaleHeight(), Design_Width, Design_Height, 500);
   }
   setWindowTitle(Language.Lang_Chinese ? QString::fromUtf8("关于") : QStringLiteral("About"));
   lblTitle->setText(About_Text[0].text());

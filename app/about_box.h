@@ -12,13 +12,13 @@ class frmAbout : public QWidget {
  public:
   frmAbout();
 
-  QLabel* picIcon;
-  QLabel* lblTitle;
-  QLabel* lblVersion;
-  QLabel* lblDescription;
-  QLabel* lblDisclaimer;
-  QPushButton* cmdOK;
-  QPushButton* cmdSysInfo;
+  QLabel* picIcon = nullptr;
+  QLabel* lblTitle = nullptr;
+  QLabel* lblVersion = nullptr;
+  QLabel* lblDescription = nullptr;
+  QLabel* lblDisclaimer = nullptr;
+  QPushButton* cmdOK = nullptr;
+  QPushButton* cmdSysInfo = nullptr;
 
   // Design size in twips.
   static constexpr int Design_Width = 7200;

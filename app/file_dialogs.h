@@ -70,12 +70,12 @@ class File_Name_Dialog : public QWidget {
   void Command_enter_Click();
 
   const File_Dialog_Kind& kind_;
-  QLabel* drive_label_;
-  QLabel* name_label_;
-  Drive_List* drive_;
-  Dir_List* dir_;
-  File_List* file_;
-  QLineEdit* text_;
-  QPushButton* enter_;
-  QPushButton* close_;
+  QLabel* drive_label_ = nullptr;
+  QLabel* name_label_ = nullptr;
+  Drive_List* drive_ = nullptr;
+  Dir_List* dir_ = nullptr;
+  File_List* file_ = nullptr;
+  QLineEdit* text_ = nullptr;
+  QPushButton* enter_ = nullptr;
+  QPushButton* close_ = nullptr;
 };

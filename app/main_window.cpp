@@ -136,7 +136,7 @@ class Send_When_Shown : public QObject {
     deleteLater();
   }
 
-  QWidget* window_;
+  QWidget* window_ = nullptr;
   Link_Identification* link_;
   Timer give_up_;
 };

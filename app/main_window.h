@@ -36,33 +36,33 @@ class MDImain : public QMainWindow {
   QMdiArea* Mdi_Area() const { return area_; }
 
   // Menu entries under their design names. A sub-menu's own entry is its menuAction().
-  QMenu* File;
-  QAction* File_New;
-  QAction* File_Open;
-  QAction* File_save;
-  QAction* File_saveas;
-  QAction* File_exit;
-  QAction* fm_chann_edit;
-  QAction* chann_edit;
-  QAction* sys_edit;
-  QMenu* sig_edit;
-  QAction* Sig_dtmf;
-  QAction* Sig_2tone;
-  QAction* Sig_5tone;
-  QAction* frm_adj;
-  QMenu* Program;
-  QAction* Prog_read;
-  QAction* Prog_write;
-  QAction* PC_PassWord;
-  QAction* proc_setup;
-  QMenu* Language_Setup;
-  QAction* Language_chn;
-  QAction* Language_eng;
-  QAction* about;
-  QAction* Menu_Exit;
+  QMenu* File = nullptr;
+  QAction* File_New = nullptr;
+  QAction* File_Open = nullptr;
+  QAction* File_save = nullptr;
+  QAction* File_saveas = nullptr;
+  QAction* File_exit = nullptr;
+  QAction* fm_chann_edit = nullptr;
+  QAction* chann_edit = nullptr;
+  QAction* sys_edit = nullptr;
+  QMenu* sig_edit = nullptr;
+  QAction* Sig_dtmf = nullptr;
+  QAction* Sig_2tone = nullptr;
+  QAction* Sig_5tone = nullptr;
+  QAction* frm_adj = nullptr;
+  QMenu* Program = nullptr;
+  QAction* Prog_read = nullptr;
+  QAction* Prog_write = nullptr;
+  QAction* PC_PassWord = nullptr;
+  QAction* proc_setup = nullptr;
+  QMenu* Language_Setup = nullptr;
+  QAction* Language_chn = nullptr;
+  QAction* Language_eng = nullptr;
+  QAction* about = nullptr;
+  QAction* Menu_Exit = nullptr;
 
-  Tool_Bar* Toolbar1;
-  Status_Bar* StatusBar1;
+  Tool_Bar* Toolbar1 = nullptr;
+  Status_Bar* StatusBar1 = nullptr;
 
   // The handlers behind the controls, public so that tests and scripts can drive them.
   void Language_chn_Click();
@@ -79,7 +79,7 @@ class MDImain : public QMainWindow {
   void Set_Captions(bool chinese, bool whole_set);
   void Set_Labels_And_Title(bool chinese);
 
-  QMdiArea* area_;
+  QMdiArea* area_ = nullptr;
   Mdi_Windows* windows_;
 };
 

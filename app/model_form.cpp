@@ -56,7 +56,7 @@ Form_type::Form_type() {
   if (const MDImain* main = Main_Form()) {
     const int width = main->ScaleWidth() / 3;
     const int height = main->ScaleHeight() / 3;
-    Set_Window_Rect(this, (main->ScaleWidth() - width) / 2, (main->ScaleHeight() - height) / 2 - 500, width, height);
+    Set_Window_Centred(this, main->ScaleWidth(), main->ScaleHeight(), width, height, 500);
   }
 
   Combo_type->clear();

@@ -29,12 +29,12 @@ class Form_type : public QWidget {
  public:
   Form_type();
 
-  QLabel* Label1;
-  QLabel* Label2;
-  QComboBox* Combo_type;
-  QLabel* Label_band;
-  QPushButton* Command_enter;
-  QPushButton* Command_cancel;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QComboBox* Combo_type = nullptr;
+  QLabel* Label_band = nullptr;
+  QPushButton* Command_enter = nullptr;
+  QPushButton* Command_cancel = nullptr;
 
   void Combo_type_Click();
   void Combo_type_Change();

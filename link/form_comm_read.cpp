@@ -14,8 +14,6 @@ namespace {
 
 const Bilingual Caption{"Read Data From Radio", "从对讲机读取数据"};
 const Bilingual Caption_Read{"Read", "读取"};
-const Bilingual Label_Reading{"Reading ", "正在读取 "};
-const Bilingual Label_Data_Block{" Data Block", " 数据块"};
 const Bilingual Text_Read_Done{"Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！"};
 const Bilingual Label_Read_Done{"Read Data is Ok ！", "数据读出正常 ！"};
 
@@ -62,7 +60,7 @@ void Form_Comm_Read::Read_Step(int block_no) {
   const int stored = block_no - 1;
   ProgressBar1->show();
   ProgressBar1->setValue(stored * 100 / Replies);
-  Label_tr_count->setText(Label_Reading.text() + QString::number(stored) + Label_Data_Block.text());
+  Label_tr_count->setText(Reading_Label(stored));
 }
 
 void Form_Comm_Read::Read_Done(const Rx_Table& Rx_Block) {

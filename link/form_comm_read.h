@@ -12,7 +12,7 @@ class Form_Comm_Read : public Transfer_Dialog {
   explicit Form_Comm_Read(QWidget* parent = nullptr);  // the window's load
   ~Form_Comm_Read() override;
 
-  QPushButton* Command_read;
+  QPushButton* Command_read = nullptr;
 
   void Command_read_Click();
 

@@ -15,8 +15,6 @@ namespace {
 
 const Bilingual Caption{"Write Data to Radio", "写数据到对讲机"};
 const Bilingual Caption_Write{"Write", "写入"};
-const Bilingual Label_Writing{"Writing  ", "正在写入  "};
-const Bilingual Label_Data_Block{"  Data Block", "  数据块"};
 const Bilingual Text_Write_Done{"Complete Written the data to transceiver.", "向对讲机写入数据完毕 ！"};
 const Bilingual Label_Write_Done{"Data Writed ！", "参数写入完毕 ！"};
 
@@ -48,10 +46,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget* parent)
 Form_Comm_Write::~Form_Comm_Write() = default;
 
 void Form_Comm_Write::Command_Write_Click() {
-  if (engine_.busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (engine_.warn_if_busy(Text_Busy)) return;
   // The radio always gets the built-in five-tone tables, whatever a read or a file put there.
   Std5_Table_Load(Memory.Radio_Image);
   engine_.set_write_region({0, 0, Write_Count});
@@ -62,7 +57,7 @@ void Form_Comm_Write::Command_Write_Click() {
 void Form_Comm_Write::Write_Step_Done(int frame) {
   ProgressBar1->show();
   ProgressBar1->setValue(100 * frame / Write_Count);
-  Label_tr_count->setText(Label_Writing.text() + QString::number(frame) + Label_Data_Block.text());
+  Label_tr_count->setText(Writing_Label(frame));
 }
 
 void Form_Comm_Write::Write_Done() {

@@ -11,7 +11,7 @@ class Form_Comm_Write : public Transfer_Dialog {
   explicit Form_Comm_Write(QWidget* parent = nullptr);  // the window's load
   ~Form_Comm_Write() override;
 
-  QPushButton* Command_Write;
+  QPushButton* Command_Write = nullptr;
 
   void Command_Write_Click();
 

@@ -75,8 +75,7 @@ Form_setup::Form_setup(QWidget* parent) : QWidget(parent) {
   const QSize inner = Main_Client_Twips();
   const int width = static_cast<int>(inner.width() / 1.9);
   const int height = inner.height() / 2;
-  Set_Window_Rect(this, (inner.width() - width) / 2, (inner.height() - height) / 2 - 500, width,
-                  height);
+  Set_Window_Centred(this, inner.width(), inner.height(), width, height, 500);
   group->setExclusive(false);
   for (QRadioButton* button : Option) button->setChecked(false);
   group->setExclusive(true);

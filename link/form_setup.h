@@ -18,8 +18,8 @@ class Form_setup : public QWidget {
   void Command_ok_Click();
   void Command1_Click();
 
-  QGroupBox* Frame1;
-  std::array<QRadioButton*, 12> Option;  // Option1 to Option12
-  QPushButton* Command_ok;
-  QPushButton* Command1;
+  QGroupBox* Frame1 = nullptr;
+  std::array<QRadioButton*, 12> Option{};  // Option1 to Option12
+  QPushButton* Command_ok = nullptr;
+  QPushButton* Command1 = nullptr;
 };

@@ -130,9 +130,8 @@ void Form_Write_PassWord::showEvent(QShowEvent* event) {
   if (placed_) return;
   placed_ = true;
   if (const auto main = Mdi_Parent_Size(this)) {
-    const int w = main->scale_width, h = main->scale_height;
-    const int width = w / 4, height = h / 3;
-    Set_Window_Rect(this, (w - width) / 2, (h - height) / 2 - 500, width, height);
+    const int width = main->scale_width / 4, height = main->scale_height / 3;
+    Set_Window_Centred(this, main->scale_width, main->scale_height, width, height, 500);
   }
 }
 

@@ -21,14 +21,14 @@ class Form_Write_PassWord : public QWidget {
   explicit Form_Write_PassWord(QWidget* parent = nullptr);  // the window's load
   ~Form_Write_PassWord() override;
 
-  QLabel* Label_old_PassWord;
-  QLineEdit* Text_Old_PassWord;
-  QLabel* Label_New_Password_1;
-  QLineEdit* Text_New_Password_1;
-  QLabel* Label_New_PassWord_2;
-  QLineEdit* Text_New_PassWord_2;
-  QPushButton* Command_Write;
-  QPushButton* Command_Cancel;
+  QLabel* Label_old_PassWord = nullptr;
+  QLineEdit* Text_Old_PassWord = nullptr;
+  QLabel* Label_New_Password_1 = nullptr;
+  QLineEdit* Text_New_Password_1 = nullptr;
+  QLabel* Label_New_PassWord_2 = nullptr;
+  QLineEdit* Text_New_PassWord_2 = nullptr;
+  QPushButton* Command_Write = nullptr;
+  QPushButton* Command_Cancel = nullptr;
   Timer Timer4;
 
   // Character codes, blank padded; only entries 0 to 5 are compared or sent.

@@ -66,10 +66,7 @@ bool Link_Engine::open_port(bool silent) {
 }
 
 Link_Engine::Start_Result Link_Engine::press(Link_Direction direction) {
-  if (busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, box_parent_);
-    return Start_Result::Busy;
-  }
+  if (warn_if_busy(Text_Busy)) return Start_Result::Busy;
   const int restarts =
       direction == Link_Direction::Read ? profile_.read_restarts : profile_.write_restarts;
   return start(direction, restarts) ? Start_Result::Started : Start_Result::Port_Failed;
@@ -104,11 +101,14 @@ void Link_Engine::hold_sender(bool hold) {
 }
 
 bool Link_Engine::close_request() {
-  if (busy()) {
-    Warning_Box(Text_Close_Refused, Title_Operate_prompt_lower_p, box_parent_);
-    return false;
-  }
+  if (warn_if_busy(Text_Close_Refused)) return false;
   stop();
+  return true;
+}
+
+bool Link_Engine::warn_if_busy(const Bilingual& text) const {
+  if (!busy()) return false;
+  Warning_Box(text, Title_Operate_prompt_lower_p, box_parent_);
   return true;
 }
 

@@ -68,6 +68,7 @@
 #include "platform/serial_port.h"
 #include "platform/timer.h"
 
+struct Bilingual;
 class QWidget;
 
 enum class Link_Direction { Read, Write };
@@ -151,6 +152,9 @@ class Link_Engine {
   void stop();
   // Cancel/Close button: false, with the refusal box, while busy; else closes the port.
   bool close_request();
+  // While a session runs: `text` in the busy box ("Operate prompt"), and true. A window's
+  // button that must wait for its transfer asks this first and stops when it is true.
+  bool warn_if_busy(const Bilingual& text) const;
   // While held, a frame waits before its first byte: the sender does not count down (nor,
   // so, the reply watchdog it arms). Release starts the wait before the first byte afresh.
   // A frame already begun goes on.
@@ -203,7 +207,7 @@ class Link_Engine {
 
   Link_Profile profile_;
   Link_Callbacks callbacks_;
-  QWidget* box_parent_;
+  QWidget* box_parent_ = nullptr;
   Serial_Port port_;
   Timer sender_;    // Timer1
   Timer watchdog_;  // Timer2

@@ -32,6 +32,13 @@ inline constexpr Bilingual Text_Fault_Label{"Communication fault.", "与对讲�
 // The failure text in the main window's status bar.
 inline constexpr Bilingual Text_Fault_Panel{"Communication fault.", "联机故障 ！"};
 inline constexpr Bilingual Text_Stat_Label{"Stat:", "状态:"};
+// The box that ends an editor's read of its region.
+inline constexpr Bilingual Text_Region_Read_Done{"Complete reading the data from transceiver.",
+                                                 "从对讲机中读取数据完毕 ！"};
+
+// A transfer's progress label: "Reading 3 Data Block", "Writing  12  Data Block".
+QString Reading_Label(int block);
+QString Writing_Label(int block);
 
 // Preset texts of the password boxes. They are not typed passwords (only an edit fills
 // Link_Setup.Input_PassWord), but they look like one, so they live in a setting rather than in the code.

@@ -30,12 +30,12 @@ class Transfer_Dialog : public QWidget {
  public:
   ~Transfer_Dialog() override;
 
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
-  QPushButton* Command_Cancel;
-  QPushButton* Command_Help;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QPushButton* Command_Cancel = nullptr;
+  QPushButton* Command_Help = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   void Command_Cancel_Click();
 
@@ -60,6 +60,6 @@ class Transfer_Dialog : public QWidget {
   Link_Engine engine_;
 
  private:
-  QPushButton* start_button_;
+  QPushButton* start_button_ = nullptr;
   bool placed_ = false;
 };

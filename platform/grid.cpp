@@ -22,7 +22,7 @@ class Grid::Table : public QTableWidget {
   }
 
  private:
-  Grid* grid_;
+  Grid* grid_ = nullptr;
 };
 
 namespace {

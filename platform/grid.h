@@ -77,7 +77,7 @@ class Grid : public QWidget {
   void move_to(int row, int col);
   void user_moved(int row, int col);
 
-  Table* table_;
+  Table* table_ = nullptr;
   std::vector<int> marks_;  // the alignment mark of each column, 0 for none
   int row_ = 1;
   int col_ = 0;

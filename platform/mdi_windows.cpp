@@ -112,7 +112,7 @@ class Form_Watch : public QObject {
     if (deleted) Hold_Until_Loops_Return(outer);
   }
 
-  QWidget* form_;
+  QWidget* form_ = nullptr;
   // QWidget, not QMdiSubWindow: the filter still sees events while the frame is being destroyed.
   QPointer<QWidget> frame_;
   bool closed_ = false;
@@ -275,6 +275,10 @@ bool Mdi_Windows::close_all() {
 void Set_Window_Rect(QWidget* form, int left, int top, int width, int height) {
   Form_Watch::of(form)->rect_twips = QRect(left, top, width, height);
   Apply_Rect(form);
+}
+
+void Set_Window_Centred(QWidget* form, int area_width, int area_height, int width, int height, int lift) {
+  Set_Window_Rect(form, (area_width - width) / 2, (area_height - height) / 2 - lift, width, height);
 }
 
 void On_Window_Activate(QWidget* form, std::function<void()> handler) {

@@ -65,8 +65,8 @@ class Mdi_Windows : public QObject {
   const Loaded* entry(const QString& name) const;
   void forget(QWidget* form);
 
-  QMdiArea* area_;
-  QWidget* owner_;
+  QMdiArea* area_ = nullptr;
+  QWidget* owner_ = nullptr;
   Window_Lookup lookup_;
   std::vector<Loaded> loaded_;
   QStringList loading_;
@@ -79,6 +79,10 @@ class Mdi_Windows : public QObject {
 // a window placed by "centre minus a margin" never opens off it. Width or height 0 keeps
 // the current size.
 void Set_Window_Rect(QWidget* form, int left, int top, int width, int height);
+
+// Set_Window_Rect with the window centred in an area of area_width x area_height twips,
+// `lift` twips above the middle: the windows' one rule for where they open.
+void Set_Window_Centred(QWidget* form, int area_width, int area_height, int width, int height, int lift = 0);
 
 // Runs handler each time the window becomes the active window: after it opens and whenever
 // the user brings it to the front again.

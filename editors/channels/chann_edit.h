@@ -56,10 +56,10 @@ class Chann_Cell_Editor : public QObject {
   bool Band_Set(int row) const;
   bool Rx_Set(int row) const;
 
-  Grid* MSF_Chann;
-  Cell_Text_Box* Text_Edit;
-  Cell_List_Box* Combo_edit;
-  QWidget* box_parent_;
+  Grid* MSF_Chann = nullptr;
+  Cell_Text_Box* Text_Edit = nullptr;
+  Cell_List_Box* Combo_edit = nullptr;
+  QWidget* box_parent_ = nullptr;
 
   int Cur_Row = 0;
   int Cur_Col = 0;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Bilingual Text_Reading{"Reading ", "正在读取 "};
-constexpr Bilingual Text_Data_Block{" Data Block", " 数据块"};
 constexpr Bilingual Text_Writing{"Writeing  ", "正在写入  "};
 constexpr Bilingual Text_Channel{"  Channel", "  信道"};
 
@@ -42,7 +40,7 @@ void Name_Frames_To_Grid(Grid& grid, const Rx_Table& Rx_Block2) {
 int Chann_Read_Progress(int block_no) { return int(Floor(block_no / double(Chann_Read_Count() + 1) * 100)); }
 
 QString Chann_Read_Label(int block_no) {
-  return Text_Reading.text() + QString::number(block_no) + Text_Data_Block.text();
+  return Reading_Label(block_no);
 }
 
 int Chann_Write_Progress(int block_no) { return int(Floor(block_no / double(Chann_Write_Count()) * 100)); }

@@ -10,6 +10,7 @@
 #include "image/fm_region.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
+#include "link/region_transfer.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
@@ -35,7 +36,6 @@ const Bilingual Caption_PassWord{"PassWord", "读写密码"};
 const Bilingual Text_Over_Range{"Over the range of receive frequency .", "接收频率超出范围 ！"};
 const Bilingual Text_Name_Max{"The letter of channel name max 6 bit . ", "信道名称的字符个数最大为 6 位 ！"};
 const Bilingual Text_Read_Done_Label{"Read FM Radio parameters in gear. ", " FM 收音机参数读出正常 ！"};
-const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"};
 const Bilingual Text_Write_Done{"Complete Written FM parameters to the transceiver.", "向对讲机写入参数完毕 ！"};
 const Bilingual Text_Write_Done_Label{"Complete Written FM parameters ", "收音机参数写入完毕 ！"};
 
@@ -50,18 +50,9 @@ constexpr int Preset_Rows = 16;
 constexpr int Design_Width = 10560, Design_Height = 7560;
 constexpr int Button_Left = 480, Button_Step = 1440, Button_Top = 5760, Button_Width = 855, Button_Height = 495;
 
-QString Reading_Text(int n) {
-  return Language.Lang_Chinese ? QString::fromUtf8("正在读取 %1 数据块").arg(n) : QStringLiteral("Reading %1 Data Block").arg(n);
-}
-
-QString Writing_Text(int n) {
-  return Language.Lang_Chinese ? QString::fromUtf8("正在写入  %1  数据块").arg(n)
-                      : QStringLiteral("Writing  %1  Data Block").arg(n);
-}
-
 }  // namespace
 
-frm_FM::frm_FM(QWidget* parent) : QWidget(parent), engine_(Profile_frm_FM, {}, this) {
+frm_FM::frm_FM(QWidget* parent) : QWidget(parent) {
   resize(Twips_To_Pixels(Design_Width), Twips_To_Pixels(Design_Height));
 
   MSF_Chann = new Grid(this);
@@ -95,8 +86,8 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent), engine_(Profile_frm_FM, {}, t
   connect(MSF_Chann, &Grid::clicked, this, &frm_FM::FM_Cell_Edit);
   connect(MSF_Chann, &Grid::leave_cell, this, &frm_FM::MSF_Chann_LeaveCell);
   connect(MSF_Chann, &Grid::scrolled, Text_Edit, &QWidget::hide);
-  connect(Command_read, &QPushButton::clicked, this, [this] { Start_Transfer(Link_Direction::Read); });
-  connect(Command_Write, &QPushButton::clicked, this, [this] { Start_Transfer(Link_Direction::Write); });
+  connect(Command_read, &QPushButton::clicked, this, [this] { transfer_->Command_read_Click(); });
+  connect(Command_Write, &QPushButton::clicked, this, [this] { transfer_->Command_write_Click(); });
   connect(Command_Clear, &QPushButton::clicked, this, &frm_FM::Command_Clear_Click);
   connect(Command_def, &QPushButton::clicked, this, &frm_FM::Command_def_Click);
   connect(Command_save, &QPushButton::clicked, this, &frm_FM::Command_save_Click);
@@ -105,9 +96,7 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent), engine_(Profile_frm_FM, {}, t
   connect(Text_PassWord, &QLineEdit::textChanged, this, [](const QString& text) { PassWord_Box_Change(text); });
   On_Window_Activate(this, [this] { Show_FM(); });
 
-  engine_.set_callbacks(Transfer_Callbacks());
-  engine_.set_read_region(FM_Read_Region);
-  engine_.set_write_region(FM_Write_Region);
+  transfer_ = Build_Transfer();
 
   // Load, in its order.
   Set_Texts();
@@ -116,9 +105,7 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent), engine_(Profile_frm_FM, {}, t
   MSF_Chann->set_rows(Preset_Rows + 1);
   MSF_Chann->set_col(Col_Number);
   for (int r = 1; r <= Preset_Rows; ++r) MSF_Chann->set_cell_text(r, Col_Number, QString::number(r));
-  ProgressBar1->setValue(0);
-  ProgressBar1->hide();
-  Label_tr_count->clear();
+  transfer_->Clear_Progress();
   Show_FM();
 }
 
@@ -230,13 +217,8 @@ void frm_FM::Command_def_Click() {
 }
 
 void frm_FM::Command_Clear_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Clear_Refused, Title_Operate_prompt_lower_p, this);
-    return;
-  }
-  ProgressBar1->setValue(0);
-  ProgressBar1->hide();
-  Label_tr_count->clear();
+  if (transfer_->Engine().warn_if_busy(Text_Clear_Refused)) return;
+  transfer_->Clear_Progress();
   for (int r = 1; r <= Preset_Rows; ++r) {
     for (int c = 0; c < Image_Cols; ++c) Memory.Radio_Image[FM_Record_Row(r)][c] = 0;
     MSF_Chann->set_cell_text(r, Col_Freq, QString());
@@ -249,23 +231,17 @@ void frm_FM::Command_Clear_Click() {
 }
 
 void frm_FM::Command_open_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
   Reopen_Window(Window_Name::Form_open_chann);
 }
 
 void frm_FM::Command_save_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
   Reopen_Window(Window_Name::Form_save_chann);
 }
 
 void frm_FM::Command_close_Click() {
-  if (!engine_.close_request()) return;
+  if (!transfer_->Engine().close_request()) return;
   close();
   Close_Window(Window_Name::Form_open_chann);
   Close_Window(Window_Name::Form_save_chann);
@@ -273,50 +249,28 @@ void frm_FM::Command_close_Click() {
 
 void frm_FM::closeEvent(QCloseEvent* event) {
   // Warned, but not refused: the session ends with the window.
-  if (Busy()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
-  engine_.stop();
+  transfer_->Engine().warn_if_busy(Text_Unload_Busy);
+  transfer_->Stop();
   event->accept();
 }
 
 // ---- The region transfer ----
 
-void frm_FM::Start_Transfer(Link_Direction direction) {
-  if (engine_.press(direction) != Link_Engine::Start_Result::Started) return;
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  Label_tr_count->setText(Text_Connecting.text());
-}
-
-Link_Callbacks frm_FM::Transfer_Callbacks() {
-  Link_Callbacks c;
-  c.read_step = [this](int block_no) {
-    ProgressBar1->show();
-    ProgressBar1->setValue(block_no * 100 / (FM_Read_Region.read_count + 1));
-    Label_tr_count->setText(Reading_Text(block_no));
-  };
-  c.write_step = [this](int block_no) {
-    ProgressBar1->show();
-    ProgressBar1->setValue(block_no * 100 / FM_Write_Region.write_count);
-    Label_tr_count->setText(Writing_Text(block_no));
-  };
-  // The window's own texts are set before the box, whose wait may end with the window closed.
-  c.read_done = [this](const Link_Replies& replies) {
-    Rx_To_FM(replies.Rx_Block);
-    ProgressBar1->show();
-    ProgressBar1->setValue(100);
-    Label_tr_count->setText(Text_Read_Done_Label.text());
-    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, this);
-  };
-  c.write_done = [this] {
-    Label_tr_count->setText(Text_Write_Done_Label.text());
-    Warning_Box(Text_Write_Done, Title_Operate_Prompt_Capital_P, this);
-  };
-  c.failed = [this] {
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(Text_Fault_Label.text());
-    Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, this);
-  };
-  return c;
+// The window's own texts are set before the box, whose wait may end with the window closed.
+std::unique_ptr<Region_Transfer> frm_FM::Build_Transfer() {
+  Region_Setup setup;
+  setup.read = FM_Read_Region;
+  setup.write = FM_Write_Region;
+  setup.read_done_label = Text_Read_Done_Label;
+  setup.read_done_box = Text_Region_Read_Done;
+  setup.write_done_box = Text_Write_Done;
+  setup.write_done_label = Text_Write_Done_Label;
+  setup.label_before_box = true;
+  return std::make_unique<Region_Transfer>(Profile_frm_FM, std::move(setup), this, ProgressBar1, Label_tr_count,
+                                           [this](const Rx_Table& Rx_Block) {
+                                             Rx_To_FM(Rx_Block);
+                                             return true;
+                                           });
 }
 
 // Only the last reply's arrival gets here, so a failed read leaves the presets as they were.

@@ -7,8 +7,9 @@
 // a read. Only the main window's hidden menu entry opens it.
 
 #include <QWidget>
+#include <memory>
 
-#include "link/link_engine.h"
+#include "link/region_transfer.h"
 
 class Grid;
 class Cell_Text_Box;
@@ -23,27 +24,27 @@ class frm_FM : public QWidget {
   explicit frm_FM(QWidget* parent = nullptr);  // the window's load
   ~frm_FM() override;
 
-  Grid* MSF_Chann;
-  Cell_Text_Box* Text_Edit;
-  QPushButton* Command_read;
-  QPushButton* Command_Write;
-  QPushButton* Command_Clear;
-  QPushButton* Command_def;
-  QPushButton* Command_save;
-  QPushButton* Command_open;
-  QPushButton* Command_close;
-  QLabel* Label_tr_count;
-  QProgressBar* ProgressBar1;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  Grid* MSF_Chann = nullptr;
+  Cell_Text_Box* Text_Edit = nullptr;
+  QPushButton* Command_read = nullptr;
+  QPushButton* Command_Write = nullptr;
+  QPushButton* Command_Clear = nullptr;
+  QPushButton* Command_def = nullptr;
+  QPushButton* Command_save = nullptr;
+  QPushButton* Command_open = nullptr;
+  QPushButton* Command_close = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   // Every preset row, then one row (1 to 16), from the image.
   void Show_FM();
   void Show_FM_Row(int r);
 
   // Its own read or write of the preset region is running (Busy_Read or Busy_Write).
-  bool Busy() const { return engine_.busy(); }
-  const Link_Engine& Engine() const { return engine_; }
+  bool Busy() const { return transfer_->Busy(); }
+  const Link_Engine& Engine() const { return transfer_->Engine(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,14 +55,13 @@ class frm_FM : public QWidget {
   void Set_Texts();
   void Set_Size_And_Place();
   void Place_Grid();
-  Link_Callbacks Transfer_Callbacks();
+  std::unique_ptr<Region_Transfer> Build_Transfer();
 
   void FM_Cell_Edit();
   void MSF_Chann_LeaveCell();
   void Leave_Freq(int row);
   void Leave_Name(int row);
 
-  void Start_Transfer(Link_Direction direction);
   void Rx_To_FM(const Rx_Table& Rx_Block);
   void Command_def_Click();
   void Command_Clear_Click();
@@ -77,5 +77,5 @@ class frm_FM : public QWidget {
   };
   Open_Edit open_;
   int Cur_Row = 0;
-  Link_Engine engine_;
+  std::unique_ptr<Region_Transfer> transfer_;
 };

@@ -229,7 +229,7 @@ void frm_chann::Set_Size_And_Place() {
   if (sx == 0) sx = 1;
   if (sy == 0) sy = 1;
   const int width = int(main->width / sx), height = int(main->height / sy);
-  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
+  Set_Window_Centred(this, main->scale_width, main->scale_height, width, height);
 }
 
 // The grid spans the window; the buttons stand 1500 twips above its lower edge and the
@@ -269,10 +269,7 @@ void frm_chann::Command_DEF_Click() {
 }
 
 void frm_chann::Command_Clear_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Clear_Refused, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (link_->warn_if_busy(Text_Clear_Refused)) return;
   ProgressBar1->setValue(0);
   Label_tr_count->clear();
   ProgressBar1->hide();
@@ -290,18 +287,12 @@ void frm_chann::Command_Close_Click() {
 }
 
 void frm_chann::Command_open_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (link_->warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_open_chann);
 }
 
 void frm_chann::Command_save_Click() {
-  if (Busy()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (link_->warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_save_chann);
 }
 

@@ -24,21 +24,21 @@ class frm_chann : public QWidget {
   explicit frm_chann(QWidget* parent = nullptr);  // the window's load
   ~frm_chann() override;
 
-  Grid* MSF_Chann;
-  Cell_Text_Box* Text_Edit;
-  Cell_List_Box* Combo_edit;
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
-  QPushButton* Command_read;
-  QPushButton* Command_Write;
-  QPushButton* Command_Clear;
-  QPushButton* Command_DEF;
-  QPushButton* Command_save;
-  QPushButton* Command_open;
-  QPushButton* Command_Close;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
-  QLabel* Label_chann;
+  Grid* MSF_Chann = nullptr;
+  Cell_Text_Box* Text_Edit = nullptr;
+  Cell_List_Box* Combo_edit = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QPushButton* Command_read = nullptr;
+  QPushButton* Command_Write = nullptr;
+  QPushButton* Command_Clear = nullptr;
+  QPushButton* Command_DEF = nullptr;
+  QPushButton* Command_save = nullptr;
+  QPushButton* Command_open = nullptr;
+  QPushButton* Command_Close = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
+  QLabel* Label_chann = nullptr;
 
   // Redraws every channel row from the image (on activation and after Default).
   void Form_Activate();
@@ -72,7 +72,7 @@ class frm_chann : public QWidget {
   void Command_open_Click();
   void Command_save_Click();
 
-  Chann_Cell_Editor* editor_;
+  Chann_Cell_Editor* editor_ = nullptr;
   std::unique_ptr<Link_Engine> link_;
   bool fixed_ = false;
 };

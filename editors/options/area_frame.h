@@ -30,24 +30,24 @@ class Area_Frame : public QGroupBox {
   // The window is going: leaving the frequency box stores nothing any more.
   void Window_Closing();
 
-  QRadioButton* Option_Select_First;   // Option_Select_A / Option_Select_B
-  QRadioButton* Option_Select_Second;  // Option_Select_C / Option_Select_D
-  Option_Text_Box* Text_Freq;
-  Cell_List_Box* Combo_txp;
-  Cell_List_Box* Combo_r_ctdcs;
-  Cell_List_Box* Combo_t_ctdcs;
-  Cell_List_Box* Combo_wn;
-  Cell_List_Box* Combo_step;
-  Cell_List_Box* Combo_sft_d;
-  Cell_List_Box* Combo_Offset;
-  Cell_List_Box* Combo_Optsig;
-  Cell_List_Box* Combo_S_info;
-  Cell_List_Box* Combo_Spmute;
-  Cell_List_Box* Combo_Scr;
+  QRadioButton* Option_Select_First = nullptr;   // Option_Select_A / Option_Select_B
+  QRadioButton* Option_Select_Second = nullptr;  // Option_Select_C / Option_Select_D
+  Option_Text_Box* Text_Freq = nullptr;
+  Cell_List_Box* Combo_txp = nullptr;
+  Cell_List_Box* Combo_r_ctdcs = nullptr;
+  Cell_List_Box* Combo_t_ctdcs = nullptr;
+  Cell_List_Box* Combo_wn = nullptr;
+  Cell_List_Box* Combo_step = nullptr;
+  Cell_List_Box* Combo_sft_d = nullptr;
+  Cell_List_Box* Combo_Offset = nullptr;
+  Cell_List_Box* Combo_Optsig = nullptr;
+  Cell_List_Box* Combo_S_info = nullptr;
+  Cell_List_Box* Combo_Spmute = nullptr;
+  Cell_List_Box* Combo_Scr = nullptr;
 
  private:
   struct Setting {
-    Cell_List_Box* list;
+    Cell_List_Box* list = nullptr;
     int byte;  // of the settings row
   };
   Setting Settings(int k) const;

@@ -15,9 +15,9 @@
 #include "editors/options/option_text_box.h"
 #include "image/option_region.h"
 #include "image/radio_memory.h"
-#include "link/link_settings.h"
 #include "link/link_texts.h"
 #include "link/protocol.h"
+#include "link/region_transfer.h"
 #include "link/reply_rows.h"
 #include "platform/grid.h"
 #include "platform/mdi_windows.h"
@@ -34,12 +34,7 @@ const Bilingual Caption{"Optional Features", "可选参数编辑"};
 
 const Bilingual Text_Ani_Length{"ANI ID code length is 3 to 5 digit.", "身份码长度为 3 - 5 位 ！"};
 const Bilingual Text_Ani_Range{" Available ANI ID code from 00000 to 99999. ", " 身份码的有效数字为 00000 - 99999 "};
-const Bilingual Text_Reading{"Reading ", "正在读取 "};
-const Bilingual Text_Reading_End{" Data Block", " 数据块"};
-const Bilingual Text_Writing{"Writing  ", "正在写入  "};
-const Bilingual Text_Writing_End{"  Data Block", "  数据块"};
 const Bilingual Text_Read_Label{"Read optional parameters in gear. ", "可选参数读出正常 ！"};
-const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"};
 const Bilingual Text_Write_Done{"Complete writing optional parameters to the transceiver.", "向对讲机写入可选参数完毕 ！"};
 const Bilingual Text_Write_Label{"Complete writing optional parameters ", "可选参数写入完毕 ！"};
 
@@ -63,7 +58,7 @@ const Caption_Row Captions[] = {
 
 }  // namespace
 
-frm_option::frm_option(QWidget* parent) : QWidget(parent), engine_(Profile_frm_option, {}, this) {
+frm_option::frm_option(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frm_option"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -72,7 +67,7 @@ frm_option::frm_option(QWidget* parent) : QWidget(parent), engine_(Profile_frm_o
   // The window's size comes from the main window's, and on a screen of 1280 x 800 it is
   // narrower than the places of its controls.
   Scroll_To_Fit(this);
-  Transfer_Callbacks();
+  Build_Transfer();
   On_Window_Activate(this, [this] { Show_Option(); });
 
   // Load, in its order. The engine starts idle with its timers off.
@@ -173,8 +168,8 @@ void frm_option::Wire_Controls() {
   // The preset text is not a typed password: only an edit fills the shared table.
   connect(Text_PassWord, &QLineEdit::textChanged, this, [](const QString& text) { PassWord_Box_Change(text); });
 
-  connect(Command_read, &QPushButton::clicked, this, [this] { Start(Link_Direction::Read); });
-  connect(Command_Write, &QPushButton::clicked, this, [this] { Start(Link_Direction::Write); });
+  connect(Command_read, &QPushButton::clicked, this, [this] { transfer_->Command_read_Click(); });
+  connect(Command_Write, &QPushButton::clicked, this, [this] { transfer_->Command_write_Click(); });
   connect(Command_def, &QPushButton::clicked, this, &frm_option::Command_def_Click);
   connect(Command_open, &QPushButton::clicked, this, &frm_option::Command_open_Click);
   connect(Command_save, &QPushButton::clicked, this, &frm_option::Command_save_Click);
@@ -208,7 +203,7 @@ void frm_option::Set_Size_And_Place() {
   if (!main) return;
   const int width = static_cast<int>(main->width / 1.48 + 0.5);
   const int height = static_cast<int>(main->height / 1.16 + 0.5);
-  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
+  Set_Window_Centred(this, main->scale_width, main->scale_height, width, height);
 }
 
 void frm_option::Fill_Lists_Option() {
@@ -285,40 +280,26 @@ int frm_option::Pon_KeyPress(Option_Text_Box* box, int key) const {
 // ---- Buttons ----
 
 void frm_option::Command_def_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
-  ProgressBar1->hide();
-  ProgressBar1->setValue(0);
-  Label_tr_count->clear();
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
+  transfer_->Clear_Progress();
   Memory.Channel_Count = Channel_Count_Startup;
   Opt_Default_Load(Memory);
   Show_Option();
 }
 
 void frm_option::Command_open_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_open_chann);
 }
 
 void frm_option::Command_save_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
   Reopen_Window(Window_Name::Form_save_chann);
 }
 
 void frm_option::Command_close_Click() {
-  if (Busy_Read() || Busy_Write()) {
-    Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
-    return;
-  }
-  engine_.close_port();
+  if (transfer_->Engine().warn_if_busy(Text_Unload_Busy)) return;
+  transfer_->Engine().close_port();
   close();
   // Nothing opens the .menu dialogs; closing them is kept for the day something does.
   Close_Window(Window_Name::Form_open_menu);
@@ -327,13 +308,13 @@ void frm_option::Command_close_Click() {
 
 void frm_option::closeEvent(QCloseEvent* event) {
   // Warned, not refused: the session ends with the window.
-  if (Busy_Read() || Busy_Write()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
+  transfer_->Engine().warn_if_busy(Text_Unload_Busy);
   closing_ = true;
   Frame_A->Window_Closing();
   Frame_B->Window_Closing();
   for (Option_Text_Box* box : Text_Pon_Msg) box->mute_lost_focus();
   Text_ANI->mute_lost_focus();
-  engine_.stop();
+  transfer_->Stop();
   event->accept();
 }
 
@@ -348,50 +329,18 @@ void frm_option::showEvent(QShowEvent* event) {
 
 // ---- Region transfer ----
 
-void frm_option::Start(Link_Direction direction) {
-  Link_Setup.Base_Addr = {Option_Base_High, Option_Base_Low};
-  engine_.set_read_region({Option_Base_High, Option_Base_Low, Option_Read_Count});
-  engine_.set_write_region({Option_Base_High, Option_Base_Low, Option_Write_Count});
-  if (engine_.press(direction) != Link_Engine::Start_Result::Started) return;
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  Label_tr_count->setText(Text_Connecting.text());
-}
-
-void frm_option::Transfer_Callbacks() {
-  Link_Callbacks callbacks;
-  callbacks.read_step = [this](int block_no) {
-    ProgressBar1->show();
-    ProgressBar1->setValue(block_no * 100 / (Option_Read_Count + 1));
-    Label_tr_count->setText(Text_Reading.text() + QString::number(block_no) + Text_Reading_End.text());
-  };
-  callbacks.write_step = [this](int block_no) {
-    ProgressBar1->show();
-    ProgressBar1->setValue(block_no * 100 / Option_Write_Count);
-    Label_tr_count->setText(Text_Writing.text() + QString::number(block_no) + Text_Writing_End.text());
-  };
-  // The bar and the label fall back; the image keeps what it held.
-  auto failed = [this] {
-    Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, this);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(Text_Fault_Label.text());
-  };
-  callbacks.read_done = [this, failed](const Link_Replies& replies) {
-    if (!Rx_To_Option(replies.Rx_Block)) {
-      failed();
-      return;
-    }
-    ProgressBar1->show();
-    ProgressBar1->setValue(100);
-    Label_tr_count->setText(Text_Read_Label.text());
-    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, this);
-  };
-  callbacks.write_done = [this] {
-    Warning_Box(Text_Write_Done, Title_Operate_Prompt_Capital_P, this);
-    Label_tr_count->setText(Text_Write_Label.text());
-  };
-  callbacks.failed = failed;
-  engine_.set_callbacks(std::move(callbacks));
+void frm_option::Build_Transfer() {
+  Region_Setup setup;
+  setup.read = {Option_Base_High, Option_Base_Low, Option_Read_Count};
+  setup.write = {Option_Base_High, Option_Base_Low, Option_Write_Count};
+  setup.read_done_label = Text_Read_Label;
+  setup.read_done_box = Text_Region_Read_Done;
+  setup.write_done_box = Text_Write_Done;
+  setup.write_done_label = Text_Write_Label;
+  setup.base_addr = Region_Setup::Base_Addr_Mark::At_Press;
+  transfer_ = std::make_unique<Region_Transfer>(
+      Profile_frm_option, std::move(setup), this, ProgressBar1, Label_tr_count,
+      [this](const Rx_Table& Rx_Block) { return Rx_To_Option(Rx_Block); });
 }
 
 // Only a read that got all eight replies comes here, so a failed read leaves the image alone.

@@ -7,9 +7,10 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
-#include "link/link_engine.h"
+#include "link/region_transfer.h"
 
 class Area_Frame;
 class Cell_List_Box;
@@ -29,31 +30,31 @@ class frm_option : public QWidget {
   // The option list of that name ("Combo_Sql", "Combo_txp_a", ...), or nullptr.
   Cell_List_Box* Combo(const QString& name) const;
 
-  Area_Frame* Frame_A;
-  Area_Frame* Frame_B;
-  QGroupBox* Frame_Pon_Msg;
-  Option_Text_Box* Text_ANI;
-  Option_Text_Box* Text_PttId_Begin;
-  Option_Text_Box* Text_PttId_End;
-  std::array<Option_Text_Box*, 8> Text_Pon_Msg;
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
-  QPushButton* Command_read;
-  QPushButton* Command_Write;
-  QPushButton* Command_def;
-  QPushButton* Command_save;
-  QPushButton* Command_open;
-  QPushButton* Command_close;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  Area_Frame* Frame_A = nullptr;
+  Area_Frame* Frame_B = nullptr;
+  QGroupBox* Frame_Pon_Msg = nullptr;
+  Option_Text_Box* Text_ANI = nullptr;
+  Option_Text_Box* Text_PttId_Begin = nullptr;
+  Option_Text_Box* Text_PttId_End = nullptr;
+  std::array<Option_Text_Box*, 8> Text_Pon_Msg{};
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QPushButton* Command_read = nullptr;
+  QPushButton* Command_Write = nullptr;
+  QPushButton* Command_def = nullptr;
+  QPushButton* Command_save = nullptr;
+  QPushButton* Command_open = nullptr;
+  QPushButton* Command_close = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   // Memory.Opt_Data from the image, then every control from it; stores back what it shows.
   void Show_Option();
 
   // Its own read or write of the option region is running.
-  bool Busy_Read() const { return engine_.busy_read(); }
-  bool Busy_Write() const { return engine_.busy_write(); }
-  Link_Engine& Engine() { return engine_; }
+  bool Busy_Read() const { return transfer_->Busy_Read(); }
+  bool Busy_Write() const { return transfer_->Busy_Write(); }
+  Link_Engine& Engine() { return transfer_->Engine(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,19 +80,18 @@ class frm_option : public QWidget {
   void Command_open_Click();
   void Command_save_Click();
   void Command_close_Click();
-  void Start(Link_Direction direction);
   // The eight replies into rows 224..255, then the window refreshed; false, with both
   // untouched, when a reply does not fit.
   bool Rx_To_Option(const Rx_Table& Rx_Block);
-  void Transfer_Callbacks();
+  void Build_Transfer();
 
   struct Option_List {
-    Cell_List_Box* list;
+    Cell_List_Box* list = nullptr;
     int offset;
   };
   std::vector<Option_List> option_lists_;
   std::vector<QWidget*> captioned_;
-  Link_Engine engine_;
+  std::unique_ptr<Region_Transfer> transfer_;
   bool fixed_ = false;
   bool closing_ = false;
 };

@@ -90,7 +90,7 @@ frm_2tone::frm_2tone(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Build_Controls();
-  transfer_ = std::make_unique<Sig_Transfer>(Member_2tone, this, ProgressBar1, Label_tr_count, [this] { Show_2tone(); });
+  transfer_ = Make_Sig_Transfer(Member_2tone, this, ProgressBar1, Label_tr_count, [this] { Show_2tone(); });
 
   // Load, in its order.
   Set_Size_And_Place();
@@ -127,7 +127,7 @@ void frm_2tone::Set_Size_And_Place() {
   const auto main = Main_Window_Twips();
   if (!main) return;
   const int width = int(main->width / 1.2), height = int(main->height / 1.25);
-  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
+  Set_Window_Centred(this, main->scale_width, main->scale_height, width, height);
 }
 
 // The tab strip spans the window; each page frame lies under its tabs and spans it.

@@ -20,7 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 class Sig_Text_Box;
-class Sig_Transfer;
+class Region_Transfer;
 struct Sig_Foot;
 
 // The display rules of the encode grid and the tone boxes; a value a rule maps to "" stays
@@ -34,25 +34,26 @@ class frm_2tone : public QWidget {
   explicit frm_2tone(QWidget* parent = nullptr);  // the window's load
   ~frm_2tone() override;
 
-  QTabBar* TabStrip1;
-  QGroupBox* Frame_encode;
-  Grid* MSF_Encode;
-  Sig_Text_Box* Text_Encode;
-  QLabel *Label_1st, *Label_2nd, *Label_gap;
-  Cell_List_Box *Combo_enc_ys1, *Combo_enc_ys2, *Combo_enc_ys3;
-  QGroupBox* Frame_decode;
-  Grid* MSF_Decode;
-  Cell_List_Box* Combo_Decode;
-  QGroupBox* Frame_Dec_xx;
-  Sig_Text_Box *Text_A, *Text_B, *Text_C, *Text_D;
-  QLabel *Label_A_tone, *Label_B_Tone, *Label_C_Tone, *Label_D_Tone;
-  QLabel* Label_Reset;
-  Cell_List_Box* Combo_Dec_Res_Time;
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
-  QPushButton *Command_read, *Command_write, *Command_def, *Command_save, *Command_open, *Command_close;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  QTabBar* TabStrip1 = nullptr;
+  QGroupBox* Frame_encode = nullptr;
+  Grid* MSF_Encode = nullptr;
+  Sig_Text_Box* Text_Encode = nullptr;
+  QLabel *Label_1st = nullptr, *Label_2nd = nullptr, *Label_gap = nullptr;
+  Cell_List_Box *Combo_enc_ys1 = nullptr, *Combo_enc_ys2 = nullptr, *Combo_enc_ys3 = nullptr;
+  QGroupBox* Frame_decode = nullptr;
+  Grid* MSF_Decode = nullptr;
+  Cell_List_Box* Combo_Decode = nullptr;
+  QGroupBox* Frame_Dec_xx = nullptr;
+  Sig_Text_Box *Text_A = nullptr, *Text_B = nullptr, *Text_C = nullptr, *Text_D = nullptr;
+  QLabel *Label_A_tone = nullptr, *Label_B_Tone = nullptr, *Label_C_Tone = nullptr, *Label_D_Tone = nullptr;
+  QLabel* Label_Reset = nullptr;
+  Cell_List_Box* Combo_Dec_Res_Time = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QPushButton *Command_read = nullptr, *Command_write = nullptr, *Command_def = nullptr,
+              *Command_save = nullptr, *Command_open = nullptr, *Command_close = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   // Fills the whole window from rows 720..767; lists store what they select.
   void Show_2tone();
@@ -61,7 +62,7 @@ class frm_2tone : public QWidget {
   int Dec_Entry() const { return dec_entry_; }
 
   bool Busy() const;
-  Sig_Transfer& Transfer() { return *transfer_; }
+  Region_Transfer& Transfer() { return *transfer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,5 +89,5 @@ class frm_2tone : public QWidget {
   int dec_entry_ = 0;
   QString saved_text_;
   bool encode_pending_ = false;
-  std::unique_ptr<Sig_Transfer> transfer_;
+  std::unique_ptr<Region_Transfer> transfer_;
 };

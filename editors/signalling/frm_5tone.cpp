@@ -64,7 +64,7 @@ frm_5tone::frm_5tone(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Build_Controls();
-  transfer_ = std::make_unique<Sig_Transfer>(Member_5tone, this, ProgressBar1, Label_tr_count, [this] { Show_5tone(); });
+  transfer_ = Make_Sig_Transfer(Member_5tone, this, ProgressBar1, Label_tr_count, [this] { Show_5tone(); });
 
   // Load, in its order.
   Set_Size_And_Place();
@@ -123,7 +123,7 @@ void frm_5tone::Set_Size_And_Place() {
   const auto main = Main_Window_Twips();
   if (!main) return;
   const int width = int(main->width / 1.3), height = int(main->height / 1.25);
-  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
+  Set_Window_Centred(this, main->scale_width, main->scale_height, width, height);
 }
 
 // The tab strip spans the window; the page frames lie under its tabs.

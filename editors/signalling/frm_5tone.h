@@ -25,7 +25,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
-class Sig_Transfer;
+class Region_Transfer;
 struct Sig_Foot;
 class Tone5_Decode_Page;
 
@@ -35,25 +35,26 @@ class frm_5tone : public QWidget {
   explicit frm_5tone(QWidget* parent = nullptr);  // the window's load
   ~frm_5tone() override;
 
-  QTabBar* TabStrip1;
+  QTabBar* TabStrip1 = nullptr;
   // Standards page.
-  QGroupBox* Frame_std;
-  QLabel* Label_std_name;
-  Cell_List_Box* Combo_stxh;
-  std::array<QLabel*, 16> Label_code;
-  std::array<QLabel*, 16> Label_freq;
-  Grid* MSF_Chann;
-  Cell_List_Box* Combo_edit;
+  QGroupBox* Frame_std = nullptr;
+  QLabel* Label_std_name = nullptr;
+  Cell_List_Box* Combo_stxh = nullptr;
+  std::array<QLabel*, 16> Label_code{};
+  std::array<QLabel*, 16> Label_freq{};
+  Grid* MSF_Chann = nullptr;
+  Cell_List_Box* Combo_edit = nullptr;
   // Encode page, with its controls.
-  Tone5_Encode_Page* Frame_encode;
+  Tone5_Encode_Page* Frame_encode = nullptr;
   // Decode page (never shown).
-  Tone5_Decode_Page* Frame_decode;
+  Tone5_Decode_Page* Frame_decode = nullptr;
 
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
-  QPushButton *Command_read, *Command_write, *Command_def, *Command_save, *Command_open, *Command_close;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QPushButton *Command_read = nullptr, *Command_write = nullptr, *Command_def = nullptr,
+              *Command_save = nullptr, *Command_open = nullptr, *Command_close = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   // Fills both grids and the settings of row 607 from the image; hides the progress bar.
   void Show_5tone();
@@ -67,7 +68,7 @@ class frm_5tone : public QWidget {
   Tone5_View Sig_View() const;
 
   bool Busy() const;
-  Sig_Transfer& Transfer() { return *transfer_; }
+  Region_Transfer& Transfer() { return *transfer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -87,6 +88,6 @@ class frm_5tone : public QWidget {
   Sig_Foot Foot();
 
   QString saved_text_;
-  std::unique_ptr<Sig_Transfer> transfer_;
+  std::unique_ptr<Region_Transfer> transfer_;
   Timer timer4_;
 };

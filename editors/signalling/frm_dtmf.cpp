@@ -144,7 +144,7 @@ frm_dtmf::frm_dtmf(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Build_Controls();
-  transfer_ = std::make_unique<Sig_Transfer>(Member_Dtmf, this, ProgressBar1, Label_tr_count, [this] { Show_dtmf(); });
+  transfer_ = Make_Sig_Transfer(Member_Dtmf, this, ProgressBar1, Label_tr_count, [this] { Show_dtmf(); });
 
   // Load, in its order.
   Set_Size_And_Place();
@@ -189,7 +189,7 @@ void frm_dtmf::Set_Size_And_Place() {
   const auto main = Main_Window_Twips();
   if (!main) return;
   const int width = int(main->width / 1.4), height = int(main->height / 1.55);
-  Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
+  Set_Window_Centred(this, main->scale_width, main->scale_height, width, height);
 }
 
 void frm_dtmf::Set_Texts() {
@@ -314,7 +314,7 @@ void frm_dtmf::showEvent(QShowEvent* event) {
 
 void frm_dtmf::closeEvent(QCloseEvent* event) {
   // Warned, not refused: the transfer ends with the window.
-  if (Busy()) Warning_Box(Text_Unload_Busy, Title_Operate_prompt_lower_p, this);
+  transfer_->Engine().warn_if_busy(Text_Unload_Busy);
   transfer_->Stop();
   event->accept();
 }

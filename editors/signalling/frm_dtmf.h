@@ -18,7 +18,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class Sig_Text_Box;
-class Sig_Transfer;
+class Region_Transfer;
 struct Sig_Foot;
 
 class frm_dtmf : public QWidget {
@@ -27,52 +27,54 @@ class frm_dtmf : public QWidget {
   explicit frm_dtmf(QWidget* parent = nullptr);  // the window's load
   ~frm_dtmf() override;
 
-  QGroupBox* Frame_Encode;
-  QLabel* Label_encode_xh;
-  QLabel* Label_tx_encode;
-  std::array<QLabel*, 15> Label_xh;
-  std::array<Sig_Text_Box*, 15> Text_tx_Encode;
-  QLabel* Label_dtmf_ontime;
-  QLabel* Label_dtmf_offtime;
-  Cell_List_Box* Combo_Enc_ys1;
-  Cell_List_Box* Combo_Enc_ys2;
-  QGroupBox* Frame_State;
-  QCheckBox* Check_RX;
-  QCheckBox* Check_TX;
+  QGroupBox* Frame_Encode = nullptr;
+  QLabel* Label_encode_xh = nullptr;
+  QLabel* Label_tx_encode = nullptr;
+  std::array<QLabel*, 15> Label_xh{};
+  std::array<Sig_Text_Box*, 15> Text_tx_Encode{};
+  QLabel* Label_dtmf_ontime = nullptr;
+  QLabel* Label_dtmf_offtime = nullptr;
+  Cell_List_Box* Combo_Enc_ys1 = nullptr;
+  Cell_List_Box* Combo_Enc_ys2 = nullptr;
+  QGroupBox* Frame_State = nullptr;
+  QCheckBox* Check_RX = nullptr;
+  QCheckBox* Check_TX = nullptr;
 
-  QGroupBox* Frame_Decode;
-  QGroupBox* Frame_Ctrl;
-  QCheckBox* Check_Ctrl_En;
-  QLabel* Label_xcjtyyybkj_2;
-  QLabel* Label_xcjtyyybkj_1;
-  QLabel* Label_PID;
-  QLabel* Label_SID;
-  Sig_Text_Box* Text_MID;
-  Sig_Text_Box* Text_SID;
-  std::array<QCheckBox*, 5> Check_M;
-  std::array<QCheckBox*, 5> Check_S;
-  QGroupBox* Frame_jm;
-  QLabel *Label_xc, *Label_jt, *Label_bj, *Label_yy, *Label_yb, *Label_kj;
-  Sig_Text_Box *Text_XC, *Text_JT, *Text_BJ, *Text_YY, *Text_YB, *Text_KJ;
-  QLabel* Label_Group_code;
-  Cell_List_Box* Combo_Dec_qh;
-  QLabel* Label_Dec_Space_Code;
-  Cell_List_Box* Combo_Dec_Space_Code;
-  QLabel* Label_Rece_End_ProcDelay;
-  Cell_List_Box* Combo_Dec_Proc_Ys;
-  QLabel* Label_Reset_Time;
-  Cell_List_Box* Combo_Dec_Res_Time;
+  QGroupBox* Frame_Decode = nullptr;
+  QGroupBox* Frame_Ctrl = nullptr;
+  QCheckBox* Check_Ctrl_En = nullptr;
+  QLabel* Label_xcjtyyybkj_2 = nullptr;
+  QLabel* Label_xcjtyyybkj_1 = nullptr;
+  QLabel* Label_PID = nullptr;
+  QLabel* Label_SID = nullptr;
+  Sig_Text_Box* Text_MID = nullptr;
+  Sig_Text_Box* Text_SID = nullptr;
+  std::array<QCheckBox*, 5> Check_M{};
+  std::array<QCheckBox*, 5> Check_S{};
+  QGroupBox* Frame_jm = nullptr;
+  QLabel *Label_xc = nullptr, *Label_jt = nullptr, *Label_bj = nullptr, *Label_yy = nullptr,
+         *Label_yb = nullptr, *Label_kj = nullptr;
+  Sig_Text_Box *Text_XC = nullptr, *Text_JT = nullptr, *Text_BJ = nullptr, *Text_YY = nullptr,
+               *Text_YB = nullptr, *Text_KJ = nullptr;
+  QLabel* Label_Group_code = nullptr;
+  Cell_List_Box* Combo_Dec_qh = nullptr;
+  QLabel* Label_Dec_Space_Code = nullptr;
+  Cell_List_Box* Combo_Dec_Space_Code = nullptr;
+  QLabel* Label_Rece_End_ProcDelay = nullptr;
+  Cell_List_Box* Combo_Dec_Proc_Ys = nullptr;
+  QLabel* Label_Reset_Time = nullptr;
+  Cell_List_Box* Combo_Dec_Res_Time = nullptr;
 
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
-  QPushButton* Command_read;
-  QPushButton* Command_write;
-  QPushButton* Command_def;
-  QPushButton* Command_Save;
-  QPushButton* Command_Open;
-  QPushButton* Command_close;
-  QLabel* Label_PassWord;
-  QLineEdit* Text_PassWord;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
+  QPushButton* Command_read = nullptr;
+  QPushButton* Command_write = nullptr;
+  QPushButton* Command_def = nullptr;
+  QPushButton* Command_Save = nullptr;
+  QPushButton* Command_Open = nullptr;
+  QPushButton* Command_close = nullptr;
+  QLabel* Label_PassWord = nullptr;
+  QLineEdit* Text_PassWord = nullptr;
 
   // Fills every control from rows 656..687; each control whose shown value changes stores
   // what it shows, as a user's edit would.
@@ -80,7 +82,7 @@ class frm_dtmf : public QWidget {
 
   // Its own read or write of the region is running.
   bool Busy() const;
-  Sig_Transfer& Transfer() { return *transfer_; }
+  Region_Transfer& Transfer() { return *transfer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,7 +90,7 @@ class frm_dtmf : public QWidget {
 
  private:
   struct Code_Box {
-    Sig_Text_Box* box;
+    Sig_Text_Box* box = nullptr;
     int row;
   };
 
@@ -101,6 +103,6 @@ class frm_dtmf : public QWidget {
   Sig_Foot Foot();
 
   std::vector<Code_Box> code_boxes_;
-  std::unique_ptr<Sig_Transfer> transfer_;
+  std::unique_ptr<Region_Transfer> transfer_;
   bool fixed_ = false;
 };

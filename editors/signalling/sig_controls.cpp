@@ -136,14 +136,10 @@ void Set_Sig_Foot_Texts(const Sig_Foot& foot) {
   foot.password_label->setText(Caption_PassWord.text());
 }
 
-void Connect_Sig_Buttons(QWidget* window, Sig_Transfer& transfer, const Sig_Foot& foot,
+void Connect_Sig_Buttons(QWidget* window, Region_Transfer& transfer, const Sig_Foot& foot,
                          std::function<void()> default_click) {
-  Sig_Transfer* run = &transfer;
-  const auto refused = [window, run] {
-    if (!run->Busy()) return false;
-    Warning_Box(Text_Busy, Title_Operate_prompt_lower_p, window);
-    return true;
-  };
+  Region_Transfer* run = &transfer;
+  const auto refused = [run] { return run->Engine().warn_if_busy(Text_Busy); };
   QObject::connect(foot.read, &QPushButton::clicked, window, [run] { run->Command_read_Click(); });
   QObject::connect(foot.write, &QPushButton::clicked, window, [run] { run->Command_write_Click(); });
   QObject::connect(foot.def, &QPushButton::clicked, window, [refused, default_click = std::move(default_click)] {

@@ -22,7 +22,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
-class Sig_Transfer;
+class Region_Transfer;
 
 // A text box with a key-press filter and a lost-focus event. Only a move of the focus to
 // another control counts: a window that merely loses activation, or a context menu, does
@@ -143,5 +143,5 @@ void Set_Sig_Foot_Texts(const Sig_Foot& foot);
 // Read and Write run the transfer. Default runs default_click; Open and Save show the
 // file-name dialogs; Close ends the transfer and closes the window and the file menus.
 // Those four are refused with the busy box while a transfer runs.
-void Connect_Sig_Buttons(QWidget* window, Sig_Transfer& transfer, const Sig_Foot& foot,
+void Connect_Sig_Buttons(QWidget* window, Region_Transfer& transfer, const Sig_Foot& foot,
                          std::function<void()> default_click);

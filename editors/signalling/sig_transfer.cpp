@@ -1,29 +1,16 @@
 #include "editors/signalling/sig_transfer.h"
 
-#include <QLabel>
-#include <QProgressBar>
-
 #include "image/radio_memory.h"
-#include "link/link_settings.h"
+#include "link/link_profile.h"
+#include "link/link_texts.h"
 #include "link/reply_rows.h"
-#include "platform/message_box.h"
 
 namespace {
-
-const Bilingual Text_Reading_1{"Reading ", "正在读取 "};
-const Bilingual Text_Reading_2{" Data Block", " 数据块"};
-const Bilingual Text_Writing_1{"Writing  ", "正在写入  "};
-const Bilingual Text_Writing_2{"  Data Block", "  数据块"};
-const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "从对讲机中读取数据完毕 ！"};
 
 constexpr Bilingual Label_Signal_Read{"Read Signal parameters in gear. ", "信令参数读出正常 ！"};
 constexpr Bilingual Box_Signal_Written{"Complete Written Signal parameters to the transceiver.",
                                        "向对讲机写入信令参数完毕 ！"};
 constexpr Bilingual Label_Signal_Written{"Complete Written Signal parameters ", "信令参数写入完毕 ！"};
-
-QString Numbered(const Bilingual& before, int n, const Bilingual& after) {
-  return before.text() + QString::number(n) + after.text();
-}
 
 }  // namespace
 
@@ -41,71 +28,21 @@ bool Rx_To_Rows(const Rx_Table& Rx_Block, int first_row, int read_count) {
   return Replies_To_Rows(Memory.Radio_Image, {{Rx_Block, 2, read_count, first_row}});
 }
 
-Sig_Transfer::Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressBar* bar, QLabel* label,
-                           std::function<void()> refresh)
-    : member_(member), window_(window), bar_(bar), label_(label), refresh_(std::move(refresh)) {
-  Link_Callbacks link;
-  link.read_step = [this](int block_no) {
-    bar_->show();
-    bar_->setValue(block_no * 100 / (member_.read_count + 1));
-    label_->setText(Numbered(Text_Reading_1, block_no, Text_Reading_2));
+std::unique_ptr<Region_Transfer> Make_Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressBar* bar,
+                                                   QLabel* label, std::function<void()> refresh) {
+  Region_Setup setup;
+  setup.read = {member.read_high, 0x00, member.read_count};
+  setup.write = {member.write_high, 0x00, member.write_count};
+  setup.write_number = member.write_number;
+  setup.read_done_label = member.read_done_label;
+  setup.read_done_box = Text_Region_Read_Done;
+  setup.write_done_box = member.write_done_box;
+  setup.write_done_label = member.write_done_label;
+  setup.base_addr = Region_Setup::Base_Addr_Mark::When_Started;
+  auto store = [&member, refresh = std::move(refresh)](const Rx_Table& Rx_Block) {
+    if (!Rx_To_Rows(Rx_Block, member.first_row, member.read_count)) return false;
+    if (refresh) refresh();
+    return true;
   };
-  link.write_step = [this](int block_no) {
-    bar_->show();
-    bar_->setValue(block_no * 100 / member_.write_count);
-    label_->setText(Numbered(Text_Writing_1, block_no + member_.write_number, Text_Writing_2));
-  };
-  auto failed = [this] {
-    Warning_Box(Text_Fail_Connect, Title_Operate_prompt_lower_p, window_);
-    bar_->setValue(0);
-    label_->setText(Text_Fault_Label.text());
-  };
-  // The image changes only here, once every reply of the read has come, and only when every
-  // reply fits.
-  link.read_done = [this, failed](const Link_Replies& replies) {
-    if (!Rx_To_Rows(replies.Rx_Block, member_.first_row, member_.read_count)) {
-      failed();
-      return;
-    }
-    if (refresh_) refresh_();
-    bar_->show();
-    bar_->setValue(100);
-    label_->setText(member_.read_done_label.text());
-    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, window_);
-  };
-  // The bar keeps the value of the last acknowledged frame.
-  link.write_done = [this] {
-    Warning_Box(member_.write_done_box, Title_Operate_Prompt_Capital_P, window_);
-    label_->setText(member_.write_done_label.text());
-  };
-  link.failed = failed;
-  engine_ = std::make_unique<Link_Engine>(Profile_Signalling, std::move(link), window);
-  engine_->set_read_region({member_.read_high, 0x00, member_.read_count});
-  engine_->set_write_region({member_.write_high, 0x00, member_.write_count});
-}
-
-Sig_Transfer::~Sig_Transfer() = default;
-
-void Sig_Transfer::Command_read_Click() {
-  if (engine_->press(Link_Direction::Read) != Link_Engine::Start_Result::Started) return;
-  Link_Setup.Base_Addr = {member_.read_high, 0x00};
-  Started();
-}
-
-void Sig_Transfer::Command_write_Click() {
-  if (engine_->press(Link_Direction::Write) != Link_Engine::Start_Result::Started) return;
-  Link_Setup.Base_Addr = {member_.write_high, 0x00};
-  Started();
-}
-
-void Sig_Transfer::Started() {
-  bar_->show();
-  bar_->setValue(0);
-  label_->setText(Text_Connecting.text());
-}
-
-void Sig_Transfer::Clear_Progress() {
-  bar_->hide();
-  bar_->setValue(0);
-  label_->clear();
+  return std::make_unique<Region_Transfer>(Profile_Signalling, std::move(setup), window, bar, label, std::move(store));
 }

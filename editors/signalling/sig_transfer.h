@@ -1,15 +1,12 @@
 #pragma once
-// The region transfer of a signalling editor: the one link engine run with the signalling
-// profile, told by the editor's member row where its region lies and what the editor shows.
-// The engine does the talking; this fills the editor's progress bar and label, copies a
-// finished read into the image and refreshes the editor.
+// The region transfer of a signalling editor: the link's region transfer run with the
+// signalling profile, told by the editor's member row where its region lies and what the
+// editor shows.
 
-#include <QString>
 #include <functional>
 #include <memory>
 
-#include "link/link_engine.h"
-#include "link/link_texts.h"
+#include "link/region_transfer.h"
 
 class QLabel;
 class QProgressBar;
@@ -37,36 +34,6 @@ extern const Sig_Member Member_5tone;  // 0x2400: 8 blocks into rows 576..607; 9
 // the image untouched, when a reply does not fit (Replies_To_Rows).
 bool Rx_To_Rows(const Rx_Table& Rx_Block, int first_row, int read_count);
 
-class Sig_Transfer {
- public:
-  // refresh runs after a read has been copied into the image.
-  Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressBar* bar, QLabel* label,
-               std::function<void()> refresh);
-  ~Sig_Transfer();
-  Sig_Transfer(const Sig_Transfer&) = delete;
-  Sig_Transfer& operator=(const Sig_Transfer&) = delete;
-
-  // The Read and Write buttons: the busy box while a transfer runs.
-  void Command_read_Click();
-  void Command_write_Click();
-
-  // Busy_Read or Busy_Write is set.
-  bool Busy() const { return engine_->busy(); }
-  bool Busy_Read() const { return engine_->busy_read(); }
-  bool Busy_Write() const { return engine_->busy_write(); }
-  // Ends whatever runs or waits and closes the port, silently.
-  void Stop() { engine_->stop(); }
-  // Hides the bar at 0 and empties its label, as before any transfer.
-  void Clear_Progress();
-  Link_Engine& Engine() { return *engine_; }
-
- private:
-  void Started();
-
-  const Sig_Member& member_;
-  QWidget* window_;
-  QProgressBar* bar_;
-  QLabel* label_;
-  std::function<void()> refresh_;
-  std::unique_ptr<Link_Engine> engine_;
-};
+// The editor's transfer; refresh runs after a read has been copied into the image.
+std::unique_ptr<Region_Transfer> Make_Sig_Transfer(const Sig_Member& member, QWidget* window, QProgressBar* bar,
+                                                   QLabel* label, std::function<void()> refresh);

@@ -31,18 +31,19 @@ class Tone5_Decode_Page : public QGroupBox {
   void Actions_To_Checks(int entry);
   void Checks_To_Actions(int entry);
 
-  Grid* MSF_Decode;
-  Cell_List_Box* Combo_Decode;
-  Sig_Text_Box* Text_Decode;
-  QGroupBox* Frame_Dec_xx;
-  QLabel *Label_F1, *Label_F2, *Label_F3;
-  QLabel *Label_Disp, *Label_led, *Label_ctrl, *Label_Tishi, *Label9;
+  Grid* MSF_Decode = nullptr;
+  Cell_List_Box* Combo_Decode = nullptr;
+  Sig_Text_Box* Text_Decode = nullptr;
+  QGroupBox* Frame_Dec_xx = nullptr;
+  QLabel *Label_F1 = nullptr, *Label_F2 = nullptr, *Label_F3 = nullptr;
+  QLabel *Label_Disp = nullptr, *Label_led = nullptr, *Label_ctrl = nullptr, *Label_Tishi = nullptr,
+         *Label9 = nullptr;
   std::array<QCheckBox*, 3> Check_Disp, Check_Led, Check_Kz, Check_Ts;
   std::array<QCheckBox*, 3> Check_zh0, Check_zh1, Check_zh2, Check_zh3, Check_zh4;
-  QCheckBox* Check_Dec_back;
-  QCheckBox* Check_Dec_Bcl;
-  Cell_List_Box* Combo_Dec_Back_Time;
-  QLabel* Label8;
+  QCheckBox* Check_Dec_back = nullptr;
+  QCheckBox* Check_Dec_Bcl = nullptr;
+  Cell_List_Box* Combo_Dec_Back_Time = nullptr;
+  QLabel* Label8 = nullptr;
 
  private:
   // The nine check-box arrays in bit order: word 2i bits 0..3, then word 2i + 1 bits 0..4.

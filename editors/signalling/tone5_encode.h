@@ -33,17 +33,20 @@ class Tone5_Encode_Page : public QGroupBox {
   // What a click on a tab does to the page: its cell editors close.
   void Hide_Editors();
 
-  Grid* MSF_Encode;
-  Sig_Text_Box* Text_Encode;
-  Cell_List_Box* Combo_Encode;
-  QLabel *Label_enc_ys1, *Label_enc_ys2, *Label_enc_ys3, *Label_enc_ys4;
-  Cell_List_Box *Combo_enc_ys1, *Combo_enc_ys2, *Combo_enc_ys3, *Combo_Enc_ys4;
-  QGroupBox *Frame1, *Frame2, *Frame3;
-  QLabel *Label_Decode_HJ, *Label_Decode_Disp, *Label_Decode_Std, *Label_Reset_time;
-  std::array<QCheckBox*, 3> Check_Decode_HJ;
-  std::array<QCheckBox*, 3> Check_Decode_Disp;
-  Cell_List_Box* Combo_Decode_Std;
-  Cell_List_Box* Combo_Dec_Res_Time;
+  Grid* MSF_Encode = nullptr;
+  Sig_Text_Box* Text_Encode = nullptr;
+  Cell_List_Box* Combo_Encode = nullptr;
+  QLabel *Label_enc_ys1 = nullptr, *Label_enc_ys2 = nullptr, *Label_enc_ys3 = nullptr,
+         *Label_enc_ys4 = nullptr;
+  Cell_List_Box *Combo_enc_ys1 = nullptr, *Combo_enc_ys2 = nullptr, *Combo_enc_ys3 = nullptr,
+                *Combo_Enc_ys4 = nullptr;
+  QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+  QLabel *Label_Decode_HJ = nullptr, *Label_Decode_Disp = nullptr, *Label_Decode_Std = nullptr,
+         *Label_Reset_time = nullptr;
+  std::array<QCheckBox*, 3> Check_Decode_HJ{};
+  std::array<QCheckBox*, 3> Check_Decode_Disp{};
+  Cell_List_Box* Combo_Decode_Std = nullptr;
+  Cell_List_Box* Combo_Dec_Res_Time = nullptr;
 
  private:
   void Encode_Cell_Edit();

@@ -49,11 +49,11 @@ class Adj_Pages {
   Adj_Pages(const Adj_Pages&) = delete;
   Adj_Pages& operator=(const Adj_Pages&) = delete;
 
-  QTabBar* TabStrip1;
-  QGroupBox* Frame_Frame;
-  QGroupBox* Frame_Sql;
-  QGroupBox* Frame_Dev;
-  std::array<QGroupBox*, 4> Frame_B0;  // the power page's band frames
+  QTabBar* TabStrip1 = nullptr;
+  QGroupBox* Frame_Frame = nullptr;
+  QGroupBox* Frame_Sql = nullptr;
+  QGroupBox* Frame_Dev = nullptr;
+  std::array<QGroupBox*, 4> Frame_B0{};  // the power page's band frames
 
   // Transmit power boxes of page 0 (rows 0..3) and page 1 (rows 4..7), one array per band.
   Boxes<16> Text_TXP_VHF, Text_TXP_UHF0, Text_TXP_UHF1, Text_TXP_UHF2;
@@ -61,15 +61,15 @@ class Adj_Pages {
 
   // Squelch page: the band frames, the level boxes (levels 0..9) and the offset boxes
   // (points 0..15) with their labels.
-  QGroupBox *Frame_SQL_VHF, *Frame_SQL_UHF0, *Frame_SQL_UHF1, *Frame1;
+  QGroupBox *Frame_SQL_VHF = nullptr, *Frame_SQL_UHF0 = nullptr, *Frame_SQL_UHF1 = nullptr, *Frame1 = nullptr;
   Boxes<10> Text_SQ_VHF, Text_SQ_UHF0, Text_SQ_UHF1, Text_SQ_UHF2;
   Labels<10> Label_Sql_VHF, Label_Sql_UHF0, Label_Sql_UHF1, Label_Sql_UHF2;
   Boxes<16> Text_Sq_Offset_VHF, Text_Sq_Offset_UHF0, Text_Sq_Offset_UHF1, Text_Sq_Offset_UHF2;
   Labels<16> Label_Sq_Offset_Vhf, Label_Sq_Offset_UHF0, Label_Sq_Offset_UHF1, Label_Sq_Offset_UHF2;
 
   // Deviation and volume page: list k shows row 16, column k.
-  QGroupBox* Frame_Dev_1;
-  QGroupBox* Frame2;
+  QGroupBox* Frame_Dev_1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
   Pick_List *Combo_Voice_Dev, *Combo_CT_Dev, *Combo_DCS_Dev, *Combo_Wide_C, *Combo_Wide_F,
       *Combo_Narror_C, *Combo_Narror_F, *Combo_Beep_C, *Combo_Beep_F, *Combo_VHF_Drive,
       *Combo_UHF0_Drive, *Combo_UHF1_Drive, *Combo_UHF2_Drive, *Combo_Tone_Dev;

@@ -24,7 +24,7 @@ class Band_Limit_Box : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  QWidget* form_;
+  QWidget* form_ = nullptr;
 };
 
 // Why a band's lower (or upper) limit `value` is refused when its box is left, with `other`
@@ -47,7 +47,7 @@ class Band_Limit_Boxes {
   void Refuse(int band, bool upper, const Bilingual& message);
   void Store();
 
-  QWidget* form_;
+  QWidget* form_ = nullptr;
   const Boxes& low_;
   const Boxes& high_;
   const std::array<int, 4>& lowest_;

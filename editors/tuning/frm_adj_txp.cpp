@@ -15,9 +15,8 @@
 #include "image/radio_memory.h"
 #include "image/text_helpers.h"
 #include "image/tuning_table.h"
-#include "link/link_engine.h"
-#include "link/link_settings.h"
 #include "link/link_texts.h"
+#include "link/region_transfer.h"
 #include "platform/file_request.h"
 #include "platform/hidden_control.h"
 #include "platform/mdi_windows.h"
@@ -29,10 +28,6 @@
 
 namespace {
 
-const Bilingual Label_Reading{"Reading ", "正在读取 "};
-const Bilingual Label_Data_Block{" Data Block", " 数据块"};
-const Bilingual Label_Writing{"Writing  ", "正在写入  "};
-const Bilingual Label_Data_Block_Write{"  Data Block", "  数据块"};
 const Bilingual Label_Read_Done{"Read optional parameters in gear. ", "调整参数读出正常 ！"};
 const Bilingual Text_Read_Done{"Complete reading the data from transceiver.", "从对讲机中读取调整数据完毕 ！"};
 const Bilingual Text_Write_Done{"Complete writing optional parameters to the transceiver.", "调整参数写入完毕 ！"};
@@ -65,14 +60,14 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   Build_Controls();
-  Transfer_Callbacks();
+  Build_Transfer();
   Wire_Controls();
 
   // Load, in its order.
   Freq_Min = {130, 200, 400, 340};
   Freq_Max = {179, 270, 520, 400};
   Set_Size_And_Place();
-  link_->stop();
+  transfer_->Stop();
   ProgressBar1->hide();
   Adj_Page = 4;
   Hide_By_Design(pages_->Frame_Frame);
@@ -151,51 +146,33 @@ void frm_Adj_Txp::Build_Code_Row() {
   Hide_By_Design(Frame4);
 }
 
-// The engine's reports: the bar, the label and the boxes of a read or a write.
-void frm_Adj_Txp::Transfer_Callbacks() {
-  Link_Callbacks link;
-  link.read_step = [this](int block_no) {
-    ProgressBar1->show();
-    ProgressBar1->setValue(block_no * 100 / (Adj_Read_Count + 1));
-    Label_tr_count->setText(Label_Reading.text() + QString::number(block_no) + Label_Data_Block.text());
-  };
-  link.write_step = [this](int block_no) {
-    ProgressBar1->show();
-    ProgressBar1->setValue(block_no * 100 / Adj_Write_Count);
-    Label_tr_count->setText(Label_Writing.text() + QString::number(block_no - 1) + Label_Data_Block_Write.text());
-  };
-  // The first of the four frames already shows a full bar.
-  link.block_phase_started = [this] {
-    if (link_->direction() == Link_Direction::Write) ProgressBar1->setValue(100);
-  };
-  // Memory.Adj_Data changes only here, all 512 cells at once, once every answer has come.
-  link.read_done = [this](const Link_Replies& replies) {
-    Rx_To_Adj_Table(replies.Rx_Block, Memory.Adj_Data);
-    const QPointer<frm_Adj_Txp> alive(this);
-    Adj_Show();
-    if (!alive) return;
-    ProgressBar1->show();
-    ProgressBar1->setValue(100);
-    Label_tr_count->setText(Label_Read_Done.text());
-    Warning_Box(Text_Read_Done, Title_Operate_Prompt_Capital_P, this);
-  };
-  link.write_done = [this] {
-    const QPointer<frm_Adj_Txp> alive(this);
-    Warning_Box(Text_Write_Done, Title_Operate_Prompt_Capital_P, this);
-    if (alive) Label_tr_count->setText(Label_Write_Done.text());
-  };
-  // Only the main window's status bar tells; the bar and the label keep what they showed.
-  link.failed = [] { Write_Status_Panel(2, Text_Fault_Panel.text()); };
-  link.frame_data = [](int address) {
+// The region transfer; only the main window's status bar tells of a failure.
+void frm_Adj_Txp::Build_Transfer() {
+  Region_Setup setup;
+  setup.read = {Adj_Base_High, 0x00, Adj_Read_Count};
+  setup.write = {Adj_Base_High, 0x00, Adj_Write_Count, Adj_Band_Row};
+  setup.write_number = -1;
+  setup.read_done_label = Label_Read_Done;
+  setup.read_done_box = Text_Read_Done;
+  setup.write_done_box = Text_Write_Done;
+  setup.write_done_label = Label_Write_Done;
+  setup.base_addr = Region_Setup::Base_Addr_Mark::At_Press;
+  setup.failure_in_status_bar = true;
+  setup.full_bar_at_first_frame = true;  // the first of the four frames already shows a full bar
+  setup.frame_data = [](int address) {
     Line16 data{};
     const int row = (address - Adj_Base_Address) / 16;
     if (row < 0 || row >= Adj_File_Rows) return data;
     for (int c = 0; c < 16; ++c) data[c] = static_cast<uint8_t>(Memory.Adj_Data[row][c]);
     return data;
   };
-  link_ = std::make_unique<Link_Engine>(Profile_frm_Adj_Txp, std::move(link), this);
-  link_->set_read_region({Adj_Base_High, 0x00, Adj_Read_Count});
-  link_->set_write_region({Adj_Base_High, 0x00, Adj_Write_Count, Adj_Band_Row});
+  // Memory.Adj_Data changes only here, all 512 cells at once, once every answer has come.
+  transfer_ = std::make_unique<Region_Transfer>(Profile_frm_Adj_Txp, std::move(setup), this, ProgressBar1,
+                                                Label_tr_count, [this](const Rx_Table& Rx_Block) {
+                                                  Rx_To_Adj_Table(Rx_Block, Memory.Adj_Data);
+                                                  Adj_Show();
+                                                  return true;
+                                                });
 }
 
 // The edits of page 4 that store at once, and the file requests' timer.
@@ -248,61 +225,43 @@ void frm_Adj_Txp::Text_Freq_H_LostFocus(int band) { limits_->Left(band, true); }
 
 // ---- Buttons ----
 
-bool frm_Adj_Txp::Busy() const { return link_->busy(); }
+bool frm_Adj_Txp::Busy() const { return transfer_->Busy(); }
 
-bool frm_Adj_Txp::Refused_While_Busy(const Bilingual& text) {
-  if (!Busy()) return false;
-  Warning_Box(text, Title_Operate_prompt_lower_p, this);
-  return true;
-}
+Link_Engine& frm_Adj_Txp::Link() { return transfer_->Engine(); }
 
-void frm_Adj_Txp::Command_read_Click() {
-  Link_Setup.Base_Addr = {Adj_Base_High, 0x00};
-  if (link_->press(Link_Direction::Read) == Link_Engine::Start_Result::Started) Started();
-}
+void frm_Adj_Txp::Command_read_Click() { transfer_->Command_read_Click(); }
 
-void frm_Adj_Txp::Command_write_Click() {
-  Link_Setup.Base_Addr = {Adj_Base_High, 0x00};
-  if (link_->press(Link_Direction::Write) == Link_Engine::Start_Result::Started) Started();
-}
-
-void frm_Adj_Txp::Started() {
-  ProgressBar1->show();
-  ProgressBar1->setValue(0);
-  Label_tr_count->setText(Text_Connecting.text());
-}
+void frm_Adj_Txp::Command_write_Click() { transfer_->Command_write_Click(); }
 
 void frm_Adj_Txp::Command_def_Click() {
-  if (Refused_While_Busy(Text_Busy)) return;
-  ProgressBar1->hide();
-  ProgressBar1->setValue(0);
-  Label_tr_count->clear();
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
+  transfer_->Clear_Progress();
   Adj_Default_Load(Memory.Adj_Default);
   Adj_Data_Copy_Default(Memory);
   Adj_Show();
 }
 
 void frm_Adj_Txp::Command_close_Click() {
-  if (Refused_While_Busy(Text_Unload_Busy)) return;
-  link_->stop();
+  if (transfer_->Engine().warn_if_busy(Text_Unload_Busy)) return;
+  transfer_->Stop();
   close();
   Close_Window(Window_Name::Form_open_menu);
   Close_Window(Window_Name::Form_save_menu);
 }
 
 void frm_Adj_Txp::Command_open_Click() {
-  if (Refused_While_Busy(Text_Busy)) return;
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_open_adj);
 }
 
 void frm_Adj_Txp::Command_save_Click() {
-  if (Refused_While_Busy(Text_Busy)) return;
+  if (transfer_->Engine().warn_if_busy(Text_Busy)) return;
   Show_Window(Window_Name::Form_save_adj);
 }
 
 void frm_Adj_Txp::closeEvent(QCloseEvent* event) {
   // The title-bar box is not refused: a running transfer ends with the window.
-  link_->stop();
+  transfer_->Stop();
   timer4_.stop();
   event->accept();
 }
@@ -328,9 +287,7 @@ void frm_Adj_Txp::Adj_File_Load(const std::string& path) {
   if (!alive) return;
   Warning_Box(result.message, Title_Operate_Prompt_Capital_P, this);
   if (!alive) return;
-  ProgressBar1->hide();
-  ProgressBar1->setValue(0);
-  Label_tr_count->clear();
+  transfer_->Clear_Progress();
 }
 
 void frm_Adj_Txp::Adj_File_Save(const std::string& path) {

@@ -17,8 +17,8 @@
 class Adj_Pages;
 class Band_Limit_Box;
 class Band_Limit_Boxes;
-struct Bilingual;
 class Link_Engine;
+class Region_Transfer;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -38,31 +38,31 @@ class frm_Adj_Txp : public QWidget {
   std::array<int, 4> Freq_Max{179, 270, 520, 400};
 
   // Page 4.
-  QGroupBox* Frame_Other;
-  QLabel* Label2;  // design index 15, like Label3 and Label4
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label8;  // design index 0
-  QLabel* Label_F0;                 // VHF
-  std::array<QLabel*, 3> Label_F1;  // UHF0, UHF1, UHF2
-  std::array<QLabel*, 4> Label9;
-  std::array<QLabel*, 5> Label10;   // 3 is the super-code label inside Frame4
-  std::array<Band_Limit_Box*, 4> Text_Freq_L;
-  std::array<Band_Limit_Box*, 4> Text_Freq_H;
-  std::array<QCheckBox*, 4> Check_Tx;
-  QGroupBox* Frame4;  // hidden: the two codes of the password row
-  QLabel* Label_user_PassWord;
-  QLineEdit* Text_user_PassWord;
-  QLineEdit* Text_Super_PassWord;
+  QGroupBox* Frame_Other = nullptr;
+  QLabel* Label2 = nullptr;  // design index 15, like Label3 and Label4
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label8 = nullptr;  // design index 0
+  QLabel* Label_F0 = nullptr;                 // VHF
+  std::array<QLabel*, 3> Label_F1{};  // UHF0, UHF1, UHF2
+  std::array<QLabel*, 4> Label9{};
+  std::array<QLabel*, 5> Label10{};   // 3 is the super-code label inside Frame4
+  std::array<Band_Limit_Box*, 4> Text_Freq_L{};
+  std::array<Band_Limit_Box*, 4> Text_Freq_H{};
+  std::array<QCheckBox*, 4> Check_Tx{};
+  QGroupBox* Frame4 = nullptr;  // hidden: the two codes of the password row
+  QLabel* Label_user_PassWord = nullptr;
+  QLineEdit* Text_user_PassWord = nullptr;
+  QLineEdit* Text_Super_PassWord = nullptr;
 
-  QPushButton* Command_read;
-  QPushButton* Command_write;
-  QPushButton* Command_def;
-  QPushButton* Command_save;  // hidden
-  QPushButton* Command_open;  // hidden
-  QPushButton* Command_close;
-  QProgressBar* ProgressBar1;
-  QLabel* Label_tr_count;
+  QPushButton* Command_read = nullptr;
+  QPushButton* Command_write = nullptr;
+  QPushButton* Command_def = nullptr;
+  QPushButton* Command_save = nullptr;  // hidden
+  QPushButton* Command_open = nullptr;  // hidden
+  QPushButton* Command_close = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label_tr_count = nullptr;
 
   // Fills the controls of page Adj_Page from Memory.Adj_Data; every box whose text changes stores
   // back what it shows, as an edit would.
@@ -84,7 +84,7 @@ class frm_Adj_Txp : public QWidget {
   // A read or a write with the radio is running (Busy_Read or Busy_Write).
   bool Busy() const;
   Adj_Pages& Pages() { return *pages_; }
-  Link_Engine& Link() { return *link_; }
+  Link_Engine& Link();
   Timer& Timer4() { return timer4_; }
 
  protected:
@@ -97,17 +97,14 @@ class frm_Adj_Txp : public QWidget {
   void Build_Headers();
   void Build_Code_Row();
   void Build_Foot();
-  void Transfer_Callbacks();
+  void Build_Transfer();
   void Wire_Controls();
   void Set_Texts();
   void Fit_Limit_Header();
   void Set_Size_And_Place();
-  void Started();
-  // A button that must wait for the transfer says so with `text`; true when it did.
-  bool Refused_While_Busy(const Bilingual& text);
 
   std::unique_ptr<Adj_Pages> pages_;
   std::unique_ptr<Band_Limit_Boxes> limits_;
-  std::unique_ptr<Link_Engine> link_;
+  std::unique_ptr<Region_Transfer> transfer_;
   Timer timer4_;
 };

@@ -116,7 +116,7 @@ void frm_Adj_Txp::Set_Size_And_Place() {
   const int width = static_cast<int>(main_width / 1.48);
   const int height = static_cast<int>(main_height / 1.2);
   if (main) {
-    Set_Window_Rect(this, (main->scale_width - width) / 2, (main->scale_height - height) / 2, width, height);
+    Set_Window_Centred(this, main->scale_width, main->scale_height, width, height);
   } else {
     resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
   }
