@@ -47,11 +47,14 @@ class Paced_Radio {
   int64_t to_radio() const { return to_radio_; }
   int64_t from_radio() const { return from_radio_; }
 
+  // A writer that does not go through backend() (the reference) tells of each write here,
+  // after it returned.
+  void written(size_t size);
+
  private:
   void run();
   class Stamping_Backend;
   friend class Stamping_Backend;
-  void written(size_t size);
   // When the next byte read off the line had been handed to the device by the program
   // (steady clock, ns); waits for its stamp should this thread read the byte before its
   // writer noted it.
@@ -67,7 +70,7 @@ class Paced_Radio {
   std::atomic<int64_t> from_radio_{0};
   std::mutex stamps_mutex_;
   std::condition_variable stamped_;
-  int64_t bytes_written_ = 0;  // by the program, through backend()
+  int64_t bytes_written_ = 0;  // into the line, by the program or the reference
   std::deque<std::pair<int64_t, int64_t>> stamps_;  // bytes_written_ after a write, its time
   int64_t bytes_read_ = 0;  // off the line; the line's thread only
   std::unique_ptr<Stamping_Backend> backend_;
