@@ -52,13 +52,22 @@ class Paced_Radio::Stamping_Backend : public Serial_Backend {
         : line_(line), inner_(std::move(inner)) {}
     void write(const uint8_t* data, size_t size) override {
       inner_->write(data, size);
-      line_.written(size);  // after the write returned: its own time counts to the program
+      unflushed_ += size;
     }
-    void discard_output() override { inner_->discard_output(); }
+    void flush() override {
+      inner_->flush();
+      // After the flush returned: its own time counts to the program.
+      if (unflushed_ > 0) line_.written(std::exchange(unflushed_, 0));
+    }
+    void discard_output() override {
+      inner_->discard_output();
+      unflushed_ = 0;
+    }
 
    private:
     Paced_Radio& line_;
     std::unique_ptr<Serial_Connection> inner_;
+    size_t unflushed_ = 0;  // written into the output buffer, not yet flushed
   };
 
   Paced_Radio& line_;

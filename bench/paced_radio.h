@@ -6,7 +6,7 @@
 // for nor delays the program's event loop.
 //
 // The line is timed as the program sees it, not as this thread happens to wake: a byte the
-// program writes enters the line when the program's write returned (the serial backend
+// program writes enters the line when the program's flush returned (the serial backend
 // below stamps it), not when the pseudo-terminal got it across and this thread woke to read
 // it; and the thread wakes for its due times at real-time priority with no timer slack,
 // where the system allows, as a line's hardware would not wait for a busy processor.
@@ -35,7 +35,7 @@ class Paced_Radio {
   bool ok() const { return pty_.ok(); }
   QString slave_path() const { return pty_.slave_path(); }
   double byte_ms() const { return byte_ns_ / 1e6; }
-  // The program's serial backend: QSerialPort, with the time of every write noted.
+  // The program's serial backend: QSerialPort, with the time of every flush noted.
   Serial_Backend& backend();
 
   // Touch the radio only while the line is stopped.
