@@ -123,10 +123,10 @@ class Real_Clock : public Clock {
     if (!notifier_) {
       notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, QCoreApplication::instance());
       QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
-        // Drained first, or a nested event loop inside a task would see it fire again.
+        // Drained first, or a nested event loop inside a task would see it fire again; one
+        // read takes every expiration.
         uint64_t expirations = 0;
-        while (read(fd_, &expirations, sizeof expirations) > 0) {
-        }
+        [[maybe_unused]] const ssize_t drained = read(fd_, &expirations, sizeof expirations);
         armed_due_us_ = -1;  // the timer has gone off: nothing stands armed
         woke();
       });
