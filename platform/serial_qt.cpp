@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QTimer>
+#include <unistd.h>
 
+#include <cerrno>
 #include <memory>
+#include <vector>
 
 #include "platform/serial_port.h"
 
@@ -14,6 +18,9 @@ class Qt_Connection : public Serial_Connection {
  public:
   explicit Qt_Connection(Serial_Backend::Receiver receiver)
       : port_(new QSerialPort), receiver_(std::move(receiver)) {
+    leave_.setSingleShot(true);
+    leave_.setInterval(0);
+    QObject::connect(&leave_, &QTimer::timeout, [this] { flush(); });
     QObject::connect(port_, &QSerialPort::readyRead, [this, alive = alive_] {
       // Until nothing is left: bytes read while an event handler runs a nested event loop
       // come without a signal of their own.
@@ -66,17 +73,43 @@ class Qt_Connection : public Serial_Connection {
     return true;
   }
 
+  // The output buffer is ours until it leaves: QSerialPort's own would wake the event loop
+  // to watch the device for room before and after every frame. Unflushed bytes leave on
+  // the loop's next pass.
   void write(const uint8_t* data, size_t size) override {
-    port_->write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    output_.insert(output_.end(), data, data + size);
+    if (!leave_.isActive()) leave_.start();
   }
 
-  void flush() override { port_->flush(); }
+  void flush() override {
+    leave_.stop();
+    if (output_.empty()) return;
+    size_t sent = 0;
+    if (port_->bytesToWrite() == 0) {
+      // Straight to the device, in one write when it has room (it nearly always has).
+      ssize_t n = -1;
+      do {
+        n = ::write(port_->handle(), output_.data(), output_.size());
+      } while (n < 0 && errno == EINTR);
+      if (n > 0) sent = static_cast<size_t>(n);
+    }
+    // The rest goes as the device takes it, behind what QSerialPort still holds.
+    if (sent < output_.size())
+      port_->write(reinterpret_cast<const char*>(output_.data() + sent), static_cast<qint64>(output_.size() - sent));
+    output_.clear();
+  }
 
-  void discard_output() override { port_->clear(QSerialPort::Output); }
+  void discard_output() override {
+    leave_.stop();
+    output_.clear();
+    port_->clear(QSerialPort::Output);
+  }
 
  private:
   QSerialPort* port_;
   Serial_Backend::Receiver receiver_;
+  std::vector<uint8_t> output_;
+  QTimer leave_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int receiving_ = 0;  // receive events running from the port's signal
 };
