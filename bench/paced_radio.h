@@ -47,6 +47,15 @@ class Paced_Radio {
   int64_t to_radio() const { return to_radio_; }
   int64_t from_radio() const { return from_radio_; }
 
+  // The mean time from the radio's last byte reaching the writer to the writer's next byte
+  // entering the line (the 15 ms before a frame included), over the bytes since the last
+  // call (ms); read while the line is stopped.
+  double take_mean_reaction_ms() {
+    const double mean = reactions_ ? reaction_ns_ / 1e6 / reactions_ : 0;
+    reaction_ns_ = reactions_ = 0;
+    return mean;
+  }
+
   // A writer that does not go through backend() (the reference) tells of each write here,
   // after it returned.
   void written(size_t size);
@@ -73,5 +82,6 @@ class Paced_Radio {
   int64_t bytes_written_ = 0;  // into the line, by the program or the reference
   std::deque<std::pair<int64_t, int64_t>> stamps_;  // bytes_written_ after a write, its time
   int64_t bytes_read_ = 0;  // off the line; the line's thread only
+  int64_t reaction_ns_ = 0, reactions_ = 0;  // the line's thread only, while it runs
   std::unique_ptr<Stamping_Backend> backend_;
 };

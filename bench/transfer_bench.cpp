@@ -5,7 +5,8 @@
 // nothing. Beside each run of the program's dialog the same transfer runs once more without
 // Qt (reference_link.h), in turn with it on the same line, so that a machine busy with other
 // work slows both alike. Prints, for each round and, with several, for them all: the measured
-// times, the floor, both ratios to the floor and the program's ratio to the reference.
+// times, the floor, both ratios to the floor, the program's ratio to the reference and the
+// mean reaction of each (from a reply's last byte to the next byte sent).
 // The argument gives the number of rounds (default 1).
 
 #include <QApplication>
@@ -34,6 +35,7 @@ struct Result {
   double measured_ms = 0;
   double floor_ms = 0;
   bool ok = false;
+  double reaction_ms = 0;  // the mean from a reply's last byte to the next byte sent
 };
 
 double Read_Floor(double byte_ms) {
@@ -64,8 +66,13 @@ double Time_Until_Box(Box_Recorder& boxes, Click click) {
 // Sums over the rounds.
 struct Totals {
   double program_ms = 0, reference_ms = 0, floor_ms = 0;
+  double program_reaction_ms = 0, reference_reaction_ms = 0;
+  int rounds = 0;
   bool ok = true;
   void add(const Result& program, const Result& reference) {
+    ++rounds;
+    program_reaction_ms += program.reaction_ms;
+    reference_reaction_ms += reference.reaction_ms;
     program_ms += program.measured_ms;
     reference_ms += reference.measured_ms;
     floor_ms += program.floor_ms;
@@ -75,15 +82,16 @@ struct Totals {
 
 void Print(const char* name, const Result& program, const Result& reference) {
   std::printf("%-6s program %9.1f ms  reference %9.1f ms  floor %9.1f ms   to floor %.4f / %.4f   "
-              "program to reference %.4f%s\n",
+              "program to reference %.4f   reaction %.3f / %.3f ms%s\n",
               name, program.measured_ms, reference.measured_ms, program.floor_ms,
               program.measured_ms / program.floor_ms, reference.measured_ms / program.floor_ms,
-              program.measured_ms / reference.measured_ms,
+              program.measured_ms / reference.measured_ms, program.reaction_ms, reference.reaction_ms,
               program.ok && reference.ok ? "" : "   (FAILED: data differ or wrong box)");
 }
 
 void Print(const char* name, const Totals& t) {
-  Print(name, Result{t.program_ms, t.floor_ms, t.ok}, Result{t.reference_ms, t.floor_ms, t.ok});
+  Print(name, Result{t.program_ms, t.floor_ms, t.ok, t.program_reaction_ms / t.rounds},
+        Result{t.reference_ms, t.floor_ms, t.ok, t.reference_reaction_ms / t.rounds});
 }
 
 }  // namespace
@@ -127,13 +135,19 @@ int main(int argc, char** argv) {
         for (int c = 0; c < 16; ++c) read.ok = read.ok && Memory.Radio_Image[r][c] == held[16 * r + c];
     }
     read.floor_ms = reference_read.floor_ms = Read_Floor(line.byte_ms());
+    line.stop();
+    read.reaction_ms = line.take_mean_reaction_ms();
+    line.start();
     const Reference_Result ref_read = reference.read(held.data());
+    line.stop();
     reference_read.measured_ms = ref_read.measured_ms;
     reference_read.ok = ref_read.ok;
+    reference_read.reaction_ms = line.take_mean_reaction_ms();
 
     for (int r = 0; r < 784; ++r)
       for (int c = 0; c < 16; ++c) Memory.Radio_Image[r][c] = static_cast<Cell>(255 - (r + c + round) % 256);
     Result write, reference_write;
+    line.start();
     {
       Form_Comm_Write form;
       write.measured_ms = Time_Until_Box(boxes, [&] { form.Command_Write_Click(); });
@@ -141,6 +155,7 @@ int main(int argc, char** argv) {
     }
     write.floor_ms = reference_write.floor_ms = Write_Floor(line.byte_ms());
     line.stop();
+    write.reaction_ms = line.take_mean_reaction_ms();
     for (int r = 0; r < 784 && write.ok; ++r)
       for (int c = 0; c < 16; ++c) write.ok = write.ok && line.radio().memory[16 * r + c] == Memory.Radio_Image[r][c];
     // So that the reference's write shows whether it wrote.
@@ -150,6 +165,7 @@ int main(int argc, char** argv) {
     line.stop();
     reference_write.measured_ms = ref_write.measured_ms;
     reference_write.ok = ref_write.ok;
+    reference_write.reaction_ms = line.take_mean_reaction_ms();
     for (int r = 0; r < 784 && reference_write.ok; ++r)
       for (int c = 0; c < 16; ++c)
         reference_write.ok = reference_write.ok && line.radio().memory[16 * r + c] == Memory.Radio_Image[r][c];
