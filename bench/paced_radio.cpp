@@ -52,13 +52,22 @@ class Paced_Radio::Stamping_Backend : public Serial_Backend {
         : line_(line), inner_(std::move(inner)) {}
     void write(const uint8_t* data, size_t size) override {
       inner_->write(data, size);
-      line_.written(size);  // after the write returned: its own time counts to the program
+      unflushed_ += size;
     }
-    void discard_output() override { inner_->discard_output(); }
+    void flush() override {
+      inner_->flush();
+      // After the flush returned: its own time counts to the program.
+      if (unflushed_ > 0) line_.written(std::exchange(unflushed_, 0));
+    }
+    void discard_output() override {
+      inner_->discard_output();
+      unflushed_ = 0;
+    }
 
    private:
     Paced_Radio& line_;
     std::unique_ptr<Serial_Connection> inner_;
+    size_t unflushed_ = 0;  // written into the output buffer, not yet flushed
   };
 
   Paced_Radio& line_;
@@ -123,6 +132,7 @@ void Paced_Radio::run() {
   // A reply starts when the command's last byte has crossed, not when this thread got round
   // to it: its own wake-up delays must not count against the program.
   int64_t crossed_ns = 0;
+  int64_t answered_ns = -1;  // when the radio's last byte reached the writer, until it writes
   radio_.set_output([&](const std::vector<uint8_t>& bytes) {
     for (uint8_t b : bytes) {
       out_free_ns = std::max(out_free_ns, crossed_ns) + byte_ns_;
@@ -144,7 +154,14 @@ void Paced_Radio::run() {
     if (fd.revents & POLLIN) {
       for (uint8_t b : pty_.read_available()) {
         // Entered the line when the program's write returned, whenever this thread woke.
-        in_free_ns = std::max(in_free_ns, take_stamp() - since_ns) + byte_ns_;
+        const int64_t entered_ns = take_stamp() - since_ns;
+        if (answered_ns >= 0) {
+          // The first byte after the radio's last: the writer's reaction to it.
+          reaction_ns_ += entered_ns - answered_ns;
+          ++reactions_;
+          answered_ns = -1;
+        }
+        in_free_ns = std::max(in_free_ns, entered_ns) + byte_ns_;
         to_radio.push_back({in_free_ns, b});
       }
     }
@@ -159,6 +176,7 @@ void Paced_Radio::run() {
     }
     while (!to_program.empty() && to_program.front().due_ns <= now) {
       pty_.write({to_program.front().byte});
+      answered_ns = to_program.front().due_ns;
       to_program.pop_front();
       ++from_radio_;
     }

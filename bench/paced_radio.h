@@ -6,7 +6,7 @@
 // for nor delays the program's event loop.
 //
 // The line is timed as the program sees it, not as this thread happens to wake: a byte the
-// program writes enters the line when the program's write returned (the serial backend
+// program writes enters the line when the program's flush returned (the serial backend
 // below stamps it), not when the pseudo-terminal got it across and this thread woke to read
 // it; and the thread wakes for its due times at real-time priority with no timer slack,
 // where the system allows, as a line's hardware would not wait for a busy processor.
@@ -35,7 +35,7 @@ class Paced_Radio {
   bool ok() const { return pty_.ok(); }
   QString slave_path() const { return pty_.slave_path(); }
   double byte_ms() const { return byte_ns_ / 1e6; }
-  // The program's serial backend: QSerialPort, with the time of every write noted.
+  // The program's serial backend: QSerialPort, with the time of every flush noted.
   Serial_Backend& backend();
 
   // Touch the radio only while the line is stopped.
@@ -47,11 +47,23 @@ class Paced_Radio {
   int64_t to_radio() const { return to_radio_; }
   int64_t from_radio() const { return from_radio_; }
 
+  // The mean time from the radio's last byte reaching the writer to the writer's next byte
+  // entering the line (the 15 ms before a frame included), over the bytes since the last
+  // call (ms); read while the line is stopped.
+  double take_mean_reaction_ms() {
+    const double mean = reactions_ ? reaction_ns_ / 1e6 / reactions_ : 0;
+    reaction_ns_ = reactions_ = 0;
+    return mean;
+  }
+
+  // A writer that does not go through backend() (the reference) tells of each write here,
+  // after it returned.
+  void written(size_t size);
+
  private:
   void run();
   class Stamping_Backend;
   friend class Stamping_Backend;
-  void written(size_t size);
   // When the next byte read off the line had been handed to the device by the program
   // (steady clock, ns); waits for its stamp should this thread read the byte before its
   // writer noted it.
@@ -67,8 +79,9 @@ class Paced_Radio {
   std::atomic<int64_t> from_radio_{0};
   std::mutex stamps_mutex_;
   std::condition_variable stamped_;
-  int64_t bytes_written_ = 0;  // by the program, through backend()
+  int64_t bytes_written_ = 0;  // into the line, by the program or the reference
   std::deque<std::pair<int64_t, int64_t>> stamps_;  // bytes_written_ after a write, its time
   int64_t bytes_read_ = 0;  // off the line; the line's thread only
+  int64_t reaction_ns_ = 0, reactions_ = 0;  // the line's thread only, while it runs
   std::unique_ptr<Stamping_Backend> backend_;
 };

@@ -30,14 +30,19 @@ void Store_Row(Rx_Table& table, int row, const std::array<uint8_t, Block_Reply_L
 Link_Engine::Link_Engine(const Link_Profile& profile, Link_Callbacks callbacks,
                          QWidget* box_parent)
     : profile_(profile), callbacks_(std::move(callbacks)), box_parent_(box_parent) {
-  // Design intervals are 0: nothing runs until the engine sets one.
-  for (Timer* t : {&sender_, &watchdog_, &retry_, &pause_}) t->stop();
+  // Design intervals are 0: nothing runs until the engine sets one. Each tick's handler
+  // stops its timer or starts it afresh, so none re-arms by itself.
+  for (Timer* t : {&sender_, &watchdog_, &retry_, &pause_}) {
+    t->stop();
+    t->set_single_shot(true);
+  }
   sender_.on_tick([this] { sender_tick(); });
   watchdog_.on_tick([this] { watchdog_expired(); });
   retry_.on_tick([this] { retry_expired(); });
   pause_.on_tick([this] {
     pause_.stop();
     pausing_ = false;
+    reply_at_us_ = -1;
     auto next = std::move(after_pause_);
     after_pause_ = nullptr;
     port_.hold_events(false);
@@ -122,6 +127,7 @@ bool Link_Engine::attempt(Link_Direction direction) {
   direction_ = direction;
   block_no_ = 0;
   pending_ack_ = false;
+  reply_at_us_ = -1;
   port_.discard_input();
   stage_ = Stage::Ident;
   send(Link_Head_Frame());
@@ -150,24 +156,38 @@ void Link_Engine::send(Frame frame) {
   send_buf_ = std::move(frame);
   send_pos_ = 0;
   frame_sent_ = false;
-  if (!sender_held_) sender_.start(profile_.first_tick_ms);
+  if (sender_held_) return;
+  // The radio's 15 ms count from its reply, not from when this thread got round to it.
+  if (reply_at_us_ >= 0)
+    sender_.start_from(reply_at_us_, profile_.first_tick_ms);
+  else
+    sender_.start(profile_.first_tick_ms);
+}
+
+void Link_Engine::write_now(uint8_t byte) {
+  port_.write_byte(byte);
+  port_.flush();
 }
 
 bool Link_Engine::take_pending_ack() { return std::exchange(pending_ack_, false); }
 
 void Link_Engine::sender_tick() {
   if (profile_.sender == Sender_Form::Byte_Per_Tick) {
-    sender_.set_interval(profile_.next_tick_ms);
     if (send_pos_ < send_buf_.size()) {
-      port_.write_byte(send_buf_[send_pos_++]);
+      write_now(send_buf_[send_pos_++]);
       watchdog_.start(profile_.watchdog_per_byte_ms);
     }
-    if (send_pos_ < send_buf_.size()) return;
+    if (send_pos_ < send_buf_.size()) {
+      sender_.start(profile_.next_tick_ms);
+      return;
+    }
   } else {
+    // One byte a write, as the radio's protocol has it; they leave together.
     while (send_pos_ < send_buf_.size()) {
       port_.write_byte(send_buf_[send_pos_++]);
       watchdog_.start(profile_.watchdog_per_byte_ms);
     }
+    port_.flush();
   }
   // The reply time-out counts from the frame's last byte.
   watchdog_.start(profile_.watchdog_after_frame_ms);
@@ -204,6 +224,7 @@ void Link_Engine::pause_then(int ms, std::function<void()> next) {
 
 void Link_Engine::received(int event) {
   if (event != Serial_Port::Comm_Ev_Receive || pausing_) return;
+  reply_at_us_ = port_.event_time_us();
   const int waiting = port_.in_buffer_count();
   switch (stage_) {
     case Stage::Ident: {
@@ -252,7 +273,7 @@ void Link_Engine::take_ident(const std::array<uint8_t, Ident_Reply_Length>& repl
 void Link_Engine::acknowledge(Ack_Form form, int pause_ms, std::function<void()> next) {
   switch (form) {
     case Ack_Form::Alone_Then_Pause:
-      port_.write_byte(Byte_Ack);
+      write_now(Byte_Ack);
       pause_then(pause_ms, std::move(next));
       return;
     case Ack_Form::Leads_Next_Frame:
@@ -311,7 +332,7 @@ void Link_Engine::check_password(const std::array<uint8_t, PassWord_Reply_Length
 }
 
 void Link_Engine::refuse_password(bool send_end) {
-  if (send_end) port_.write_byte(Byte_End);
+  if (send_end) write_now(Byte_End);
   end_session();
   Warning_Box(profile_.password_refused_text, profile_.password_refused_title, box_parent_);
   if (callbacks_.password_refused) callbacks_.password_refused();
@@ -356,7 +377,7 @@ void Link_Engine::take_block_reply() {
   const bool channel = profile_.block_phase == Block_Phase::Channel_Interleave;
   const bool name_block = channel && Link_Setup.Write_Step == -1;
   Store_Row(name_block ? replies_.Rx_Block2 : replies_.Rx_Block, block_no_, reply);
-  port_.write_byte(Byte_Ack);
+  write_now(Byte_Ack);
 
   const auto request = [this](int n, int offset) {
     const int address = Read_Block_Address(read_.base_high, read_.base_low, n) + offset;
@@ -433,7 +454,7 @@ Line16 Link_Engine::frame_data(int address) const {
 // ---- The password dialog's exchange ----
 
 void Link_Engine::take_change_block(const std::array<uint8_t, Block_Reply_Length>& reply) {
-  port_.write_byte(Byte_Ack);
+  write_now(Byte_Ack);
   pause_then(profile_.password_pause_ms, [this, reply] { check_old_password(reply); });
 }
 
@@ -475,7 +496,7 @@ void Link_Engine::take_password_answer(int byte) {
   if (!frame_sent_) return;
   stop_timers();
   stage_ = Stage::Idle;
-  port_.write_byte(Byte_End);
+  write_now(Byte_End);
   port_.close();
   if (callbacks_.password_answer) callbacks_.password_answer(byte);
 }

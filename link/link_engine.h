@@ -181,6 +181,8 @@ class Link_Engine {
   bool attempt(Link_Direction direction);
   void stop_timers();
   void send(Frame frame);
+  // A lone byte: it leaves at once.
+  void write_now(uint8_t byte);
   bool take_pending_ack();
   void sender_tick();
   void watchdog_expired();
@@ -224,6 +226,9 @@ class Link_Engine {
   bool sender_held_ = false;
   bool pending_ack_ = false;  // the next frame starts with 0x06
   bool pausing_ = false;
+  // When the reply being handled arrived (port clock, us); -1 when no reply leads to the
+  // next frame (a start, the end of a pause), whose wait then counts from now.
+  int64_t reply_at_us_ = -1;
   std::function<void()> after_pause_;
   int block_no_ = 0;
   int retry_left_ = 0;

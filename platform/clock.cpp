@@ -80,11 +80,14 @@ int64_t Monotonic_Ns() {
 
 // Microseconds since the program started, on the monotonic clock. A timer file descriptor
 // stands armed, to the nanosecond, for the earliest task, and the event loop wakes when it
-// expires: a Qt timer counts whole milliseconds and wakes up to one late. A task already due
-// (a serial port's receive event) runs on the event loop's next pass through a posted call
-// instead, as a timer set for a time already past would first have to expire and wake the
-// thread. The notifier and the posted call belong to the application object, so they go
-// with it at exit.
+// expires: a Qt timer counts whole milliseconds and wakes up to one late. It is set again
+// only when a task comes due earlier than it stands: one that fires for a task moved later
+// or cancelled finds nothing due and is set for the next, so a timer restarted byte after
+// byte costs no system call each time. A task already due runs on the event loop's next pass
+// through a posted call, as a timer set for a time already past would first have to expire
+// and wake the thread; one made due by a device's bytes runs in the pass that delivered them
+// (run_in_this_pass). The notifier and the posted call belong to the application object, so
+// they go with it at exit.
 class Real_Clock : public Clock {
  public:
   Real_Clock()
@@ -95,17 +98,19 @@ class Real_Clock : public Clock {
   int64_t now_us() const override { return (Monotonic_Ns() - start_ns_) / 1000; }
 
  protected:
-  // Re-armed whenever the earliest due time changes, also inside a nested event loop (a
-  // modal box), so timers and serial events go on firing under it.
+  // Re-armed whenever a task comes due earlier than the waker stands, also inside a nested
+  // event loop (a modal box), so timers and serial events go on firing under it.
   void tasks_changed() override {
     if (!QCoreApplication::instance()) return;
     int64_t due = 0;
     if (!next_due(&due)) due = -1;
     if (due >= 0 && due <= now_us()) {
-      post_wake();
+      if (!in_pass_) post_wake();
       return;
     }
-    if (due == armed_due_us_ && (notifier_ || timer_)) return;
+    // Already set for this time or an earlier one, or unset with nothing to wait for.
+    const bool set_early_enough = armed_due_us_ >= 0 ? due < 0 || due >= armed_due_us_ : due < 0;
+    if (set_early_enough && (notifier_ || timer_)) return;
     armed_due_us_ = due;
     if (fd_ >= 0)
       arm_fd(due);
@@ -118,10 +123,10 @@ class Real_Clock : public Clock {
     if (!notifier_) {
       notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, QCoreApplication::instance());
       QObject::connect(notifier_, &QSocketNotifier::activated, [this] {
-        // Drained first, or a nested event loop inside a task would see it fire again.
+        // Drained first, or a nested event loop inside a task would see it fire again; one
+        // read takes every expiration.
         uint64_t expirations = 0;
-        while (read(fd_, &expirations, sizeof expirations) > 0) {
-        }
+        [[maybe_unused]] const ssize_t drained = read(fd_, &expirations, sizeof expirations);
         armed_due_us_ = -1;  // the timer has gone off: nothing stands armed
         woke();
       });
@@ -172,6 +177,14 @@ class Real_Clock : public Clock {
         Qt::QueuedConnection);
   }
 
+  void run_in_this_pass(const std::function<void()>& work) override {
+    // No posted call for what work makes due: it runs right after.
+    ++in_pass_;
+    work();
+    --in_pass_;
+    woke();
+  }
+
   void woke() {
     while (run_next(now_us())) {
     }
@@ -185,6 +198,7 @@ class Real_Clock : public Clock {
   QPointer<QTimer> timer_;
   QPointer<QObject> poster_;
   bool wake_posted_ = false;
+  int in_pass_ = 0;
 };
 
 Clock* installed_clock = nullptr;

@@ -34,6 +34,10 @@ class Clock {
   }
   // Cancelling an id that already ran or was cancelled does nothing.
   void cancel(Task_Id id);
+  // Runs work, then at once the tasks due by then. For work done in an event the event loop
+  // is dispatching (bytes a device has just delivered): what it makes due need not wait for
+  // the loop's next pass. A manual clock only runs work; its tasks wait for the test.
+  virtual void run_in_this_pass(const std::function<void()>& work) { work(); }
   bool pending(Task_Id id) const { return index_.count(id) != 0; }
   bool idle() const { return tasks_.empty(); }
 

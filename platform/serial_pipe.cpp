@@ -5,7 +5,7 @@ Pipe_Device::~Pipe_Device() = default;
 void Pipe_Device::to_host(const uint8_t* data, size_t size) {
   if (!host_ || size == 0) return;
   auto host = host_;  // the port may close, and detach us, while it takes the bytes
-  host(data, size);
+  host(data, size, false);
 }
 
 class Pipe_Connection : public Serial_Connection {
@@ -18,6 +18,7 @@ class Pipe_Connection : public Serial_Connection {
     device_.host_closed();
   }
   void write(const uint8_t* data, size_t size) override { device_.from_host(data, size); }
+  void flush() override { device_.host_flushed(); }
 
  private:
   Pipe_Device& device_;

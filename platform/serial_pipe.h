@@ -1,8 +1,8 @@
 #pragma once
 // An in-process serial line for tests: the program's Serial_Port on one end, a
 // Pipe_Device (a test's stand-in for the radio) on the other. Bytes the port writes reach
-// the device at once; bytes the device sends land in the port's input buffer at once, and
-// their receive events follow on the clock.
+// the device at once, and the device is told of every flush; bytes the device sends land in
+// the port's input buffer at once, and their receive events follow on the clock.
 
 #include <QString>
 #include <cstdint>
@@ -19,6 +19,8 @@ class Pipe_Device {
   virtual void host_opened(const Line_Settings&) {}
   virtual void host_closed() {}
   virtual void from_host(const uint8_t* data, size_t size) = 0;
+  // The port flushed its output buffer: on a real line, what it wrote since leaves now.
+  virtual void host_flushed() {}
 
   // Bytes for the port; lost while no port has the device open.
   void to_host(const uint8_t* data, size_t size);

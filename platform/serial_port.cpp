@@ -1,6 +1,7 @@
 #include "platform/serial_port.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <set>
 
 Serial_Connection::~Serial_Connection() = default;
@@ -91,7 +92,10 @@ bool Serial_Port::open(QString* error) {
       input_.clear();
       drop_queued_events();
       connection_ = b.open(
-          device, settings_, [this](const uint8_t* data, size_t size) { received(data, size); },
+          device, settings_,
+          [this](const uint8_t* data, size_t size, bool from_event_loop) {
+            received(data, size, from_event_loop);
+          },
           &why);
       if (connection_) {
         held_key_ = key;
@@ -107,6 +111,7 @@ bool Serial_Port::open(QString* error) {
 
 void Serial_Port::close() {
   if (!connection_) return;
+  connection_->flush();
   connection_.reset();
   held_devices().erase(held_key_);
   held_key_.clear();
@@ -135,30 +140,46 @@ void Serial_Port::write(const uint8_t* data, size_t size) {
   if (connection_ && size > 0) connection_->write(data, size);
 }
 
-void Serial_Port::hold_events(bool hold) {
-  held_ = hold;
-  if (!held_) schedule_pump();
+void Serial_Port::flush() {
+  if (connection_) connection_->flush();
 }
 
-void Serial_Port::received(const uint8_t* data, size_t size) {
-  for (size_t i = 0; i < size; ++i) {
-    if (input_.size() < static_cast<size_t>(In_Buffer_Size)) {
-      input_.push_back(data[i]);
-      ++queued_events_;
-    } else {
-      overrun_ = true;
-    }
-  }
+void Serial_Port::hold_events(bool hold) {
+  held_ = hold;
+  if (held_) return;
+  // An event held back counts from its release: what it starts waits as long as it would
+  // have had the bytes come only now.
+  const int64_t now = clock_.now_us();
+  for (int64_t& at : queued_events_) at = std::max(at, now);
   schedule_pump();
 }
 
+void Serial_Port::received(const uint8_t* data, size_t size, bool from_event_loop) {
+  const auto take = [&] {
+    const int64_t now = clock_.now_us();
+    for (size_t i = 0; i < size; ++i) {
+      if (input_.size() < static_cast<size_t>(In_Buffer_Size)) {
+        input_.push_back(data[i]);
+        queued_events_.push_back(now);
+      } else {
+        overrun_ = true;
+      }
+    }
+    schedule_pump();
+  };
+  if (from_event_loop)
+    clock_.run_in_this_pass(take);
+  else
+    take();
+}
+
 void Serial_Port::drop_queued_events() {
-  queued_events_ = 0;
+  queued_events_.clear();
   overrun_ = false;
 }
 
 void Serial_Port::schedule_pump() {
-  if (pump_task_ || held_ || (queued_events_ == 0 && !overrun_)) return;
+  if (pump_task_ || held_ || (queued_events_.empty() && !overrun_)) return;
   pump_task_ = clock_.schedule_in(0, [this] { pump(); });
 }
 
@@ -167,8 +188,9 @@ void Serial_Port::pump() {
   pump_task_ = 0;
   if (held_ || !is_open()) return;
   int event = 0;
-  if (queued_events_ > 0) {
-    --queued_events_;
+  if (!queued_events_.empty()) {
+    event_time_us_ = queued_events_.front();
+    queued_events_.pop_front();
     event = Comm_Ev_Receive;
   } else if (overrun_) {
     overrun_ = false;

@@ -3,7 +3,8 @@
 // settings such as "9600,N,8,1", binary input read one byte at a time from an input buffer
 // of 1024 bytes, and a receive event (code 2) raised once for every byte received, in
 // order. Reading is up to the event handler; discarding input or closing the port turns
-// the events still queued for the dropped bytes into no-ops.
+// the events still queued for the dropped bytes into no-ops. Each event knows when its byte
+// arrived. Writes gather in the output buffer until flushed (or the port closes).
 //
 // Where the bytes go is a backend's business: QSerialPort for the program, an in-process
 // pipe for tests. Port numbers become devices through a port map (COM1-COM4 /dev/ttyS0-3,
@@ -33,15 +34,21 @@ bool Parse_Line_Settings(const QString& text, Line_Settings* out);
 class Serial_Connection {
  public:
   virtual ~Serial_Connection();
-  // Hands the bytes to the device at once (no buffering of our own).
+  // Into the device's output buffer: the bytes leave at the next flush(), or by themselves
+  // on the event loop's next pass (at once, where the device has no buffer).
   virtual void write(const uint8_t* data, size_t size) = 0;
+  // Hands what the output buffer holds to the device now.
+  virtual void flush() {}
   virtual void discard_output() {}
 };
 
 class Serial_Backend {
  public:
   virtual ~Serial_Backend();
-  using Receiver = std::function<void(const uint8_t* data, size_t size)>;
+  // from_event_loop: the call comes straight from the event loop's dispatch of the device
+  // (it became readable), so the receive events may run in that same pass; otherwise (a
+  // test's pipe, called from anywhere) they follow on the clock.
+  using Receiver = std::function<void(const uint8_t* data, size_t size, bool from_event_loop)>;
   // Opens device; received bytes go to receiver until the connection is destroyed.
   // Returns nullptr and sets *error when the device cannot be opened.
   virtual std::unique_ptr<Serial_Connection> open(const QString& device,
@@ -105,16 +112,22 @@ class Serial_Port {
   int read_byte();
   void discard_input();
   void discard_output();
-  // Ignored while the port is closed.
+  // Into the output buffer; ignored while the port is closed.
   void write(const uint8_t* data, size_t size);
   void write_byte(uint8_t byte) { write(&byte, 1); }
+  // Sends what the output buffer holds now.
+  void flush();
+
+  // While a receive event runs: when its byte was received, on the port's clock (or, for
+  // an event held back, when the hold ended, if that was later).
+  int64_t event_time_us() const { return event_time_us_; }
 
   // While held, receive events wait (the bytes stay in the buffer) and follow in order
   // once released; the link engine holds them through its short pauses.
   void hold_events(bool hold);
 
  private:
-  void received(const uint8_t* data, size_t size);
+  void received(const uint8_t* data, size_t size, bool from_event_loop);
   void schedule_pump();
   void pump();
   void drop_queued_events();
@@ -127,7 +140,8 @@ class Serial_Port {
   std::unique_ptr<Serial_Connection> connection_;
   QString held_key_;
   std::deque<uint8_t> input_;
-  int queued_events_ = 0;      // receive events owed, one per byte still to be announced
+  std::deque<int64_t> queued_events_;  // receive events owed, by when their bytes arrived
+  int64_t event_time_us_ = 0;
   bool overrun_ = false;       // an overrun event is owed
   bool held_ = false;
   Clock::Task_Id pump_task_ = 0;

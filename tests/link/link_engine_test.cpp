@@ -286,6 +286,60 @@ TEST_F(Link_Engine_Test, WholeRadioWriteSendsEveryFrameAndIgnoresStrayBytes) {
   for (auto& row : Memory.Radio_Image) row.fill(255);
 }
 
+// A frame's bytes leave the port together, each lone 0x06 at once, and nothing stays behind
+// in the output buffer when the session ends.
+TEST_F(Link_Engine_Test, EachFrameLeavesInOneFlush) {
+  struct Row {
+    const char* name;
+    const Link_Profile& profile;
+    Link_Direction direction;
+    std::vector<size_t> departures;  // bytes in each flush, in order
+  };
+  const std::vector<Row> rows = {
+      // Head, 06, password request, 06, frame 0, then 06 + frame for frames 1 and 2.
+      {"write dialog", Profile_Form_Comm_Write, Link_Direction::Write, {8, 1, 4, 1, 20, 21, 21}},
+      // Head, 06, password request, 06 + first request, then 06 and a request per block.
+      {"read dialog", Profile_Form_Comm_Read, Link_Direction::Read, {8, 1, 4, 5, 1, 4, 1, 4, 1}},
+      {"main window, a byte a tick", Profile_MDImain, Link_Direction::Read, std::vector<size_t>(8, 1)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    radio.clear_log();
+    Link_Engine engine(r.profile, rec.callbacks(clock));
+    engine.set_read_region({0, 0, 2});
+    engine.set_write_region({0, 0, 3});
+    engine.press(r.direction);
+    run_until([&] { return !engine.busy(); });
+    std::vector<size_t> departures;
+    size_t flushed = 0;
+    for (size_t at : radio.flushes) {
+      if (at > flushed) departures.push_back(at - flushed);
+      flushed = at;
+    }
+    EXPECT_EQ(departures, r.departures);
+    EXPECT_EQ(flushed, radio.host_bytes.size()) << "bytes left unflushed";
+  }
+}
+
+// Work in the receive event before the next frame is queued (a progress bar redrawn) does
+// not add to the 15 ms: they count from the answer's arrival.
+TEST_F(Link_Engine_Test, TheWaitBeforeAFrameCountsFromTheAnswersArrival) {
+  constexpr int Handler_Ms = 4;
+  Link_Callbacks callbacks = rec.callbacks(clock);
+  callbacks.write_step = [&](int) { clock.advance(Handler_Ms); };
+  Link_Engine engine(Profile_Form_Comm_Write, callbacks);
+  engine.set_write_region({0, 0, 4});
+  engine.press(Link_Direction::Write);
+  run_until([&] { return !engine.busy(); });
+  std::vector<int64_t> frame_times;
+  const auto times = Unit_Times(radio);
+  for (size_t i = 0; i < radio.units.size(); ++i)
+    if (radio.units[i][0] == 0x58) frame_times.push_back(times[i]);
+  ASSERT_EQ(frame_times.size(), 4u);
+  for (size_t k = 1; k < frame_times.size(); ++k)
+    EXPECT_EQ(frame_times[k] - frame_times[k - 1], radio.reply_delay_ms + 15) << "frame " << k;
+}
+
 TEST_F(Link_Engine_Test, WriteTimeOutIsNotRetried) {
   radio.stop_after_replies = 3;  // identification, password block, first answer
   Link_Engine engine(Profile_Form_Comm_Write, rec.callbacks(clock));

@@ -97,6 +97,20 @@ TEST(Timer, IntervalAndEnabledSemantics) {
        {{0, [](Timer& t) { t.start(100); }}, {90, [](Timer& t) { t.start(100); }}},
        200,
        {190}},
+      {"start_from counts from an earlier moment, later ticks from the tick",
+       {{10, [](Timer& t) { t.start_from(4000, 15); }}},
+       60,
+       {19, 34, 49}},
+      {"start_from a moment already an interval ago ticks at once",
+       {{30, [](Timer& t) { t.start_from(0, 15); }}, {31, [](Timer& t) { t.stop(); }}},
+       60,
+       {30}},
+      {"a single-shot timer ticks once a start",
+       {{0, [](Timer& t) { t.set_single_shot(true); }},
+        {0, [](Timer& t) { t.start(20); }},
+        {50, [](Timer& t) { t.start(20); }}},
+       200,
+       {20, 70}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +139,23 @@ TEST(Timer, HandlerMayStopRestartOrDeleteItsTimer) {
   timer->start(15);
   clock.advance(100);
   EXPECT_EQ(ticks, (std::vector<int64_t>{15, 25}));
+  EXPECT_TRUE(clock.idle());
+}
+
+TEST(Timer, ASingleShotTickLeavesNothingArmedUnlessItsHandlerStartsIt) {
+  Manual_Clock clock;
+  Timer timer(clock);
+  timer.set_single_shot(true);
+  std::vector<int64_t> ticks;
+  timer.on_tick([&] {
+    ticks.push_back(clock.now_ms());
+    EXPECT_TRUE(clock.idle()) << "armed at its own tick";
+    EXPECT_FALSE(timer.enabled());
+    if (ticks.size() < 3) timer.start(10);
+  });
+  timer.start(15);
+  clock.advance(100);
+  EXPECT_EQ(ticks, (std::vector<int64_t>{15, 25, 35}));
   EXPECT_TRUE(clock.idle());
 }
 
@@ -236,6 +267,17 @@ TEST(RealClock, WakesAtTheDueTimeWhateverTheHandlerDidAfterTheStart) {
   ASSERT_TRUE(Run_Events_Until([&] { return late_us.size() == 30; }));
   EXPECT_GE(*std::min_element(late_us.begin(), late_us.end()), 0) << "never early";
   EXPECT_LT(*std::min_element(late_us.begin(), late_us.end()), 500);
+}
+
+TEST(RealClock, ATaskMovedLaterRunsAtItsNewTime) {
+  // The waker stays set for the earlier time; going off then, it must find the later one.
+  Clock& clock = Clock::current();
+  const int64_t start = Steady_Us();
+  int64_t ran_after_us = -1;
+  clock.cancel(clock.schedule_in(2, [] {}));
+  clock.schedule_in(8, [&] { ran_after_us = Steady_Us() - start; });
+  ASSERT_TRUE(Run_Events_Until([&] { return ran_after_us >= 0; }));
+  EXPECT_GE(ran_after_us, 8000);
 }
 
 TEST(RealClock, RunsATaskAlreadyDueWithTheNextPassesPostedEventsWithoutATimer) {

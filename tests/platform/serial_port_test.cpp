@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <vector>
 
 #include "platform/clock.h"
@@ -208,6 +209,26 @@ TEST_F(Pipe_Fixture, TimersDueMeanwhileRunBetweenReceiveEvents) {
   EXPECT_EQ(log, (std::vector<std::string>{"byte 1", "byte 2", "timer"}));
 }
 
+TEST_F(Pipe_Fixture, EachEventKnowsWhenItsByteArrivedOrItsHoldEnded) {
+  Serial_Port port(clock);
+  port.set_port_number(3);
+  ASSERT_TRUE(port.open());
+  std::vector<int64_t> times;
+  port.on_comm([&](int) {
+    times.push_back(port.event_time_us() / 1000);
+    port.read_byte();
+  });
+  clock.advance(3);
+  radio.to_host(Bytes({1}));
+  clock.advance(4);
+  port.hold_events(true);
+  radio.to_host(Bytes({2}));
+  clock.advance(5);
+  port.hold_events(false);
+  clock.run_due();
+  EXPECT_EQ(times, (std::vector<int64_t>{3, 12})) << "the second held from 7 to 12";
+}
+
 // The QSerialPort backend on a pseudo-terminal under the real clock: a device without
 // modem lines still opens, bytes flow both ways, and every path to the device is one.
 TEST(SerialQtBackend, WorksOnAPseudoTerminal) {
@@ -244,4 +265,27 @@ TEST(SerialQtBackend, WorksOnAPseudoTerminal) {
   EXPECT_EQ(at_radio, Bytes({0x55}));
   port.close();
   EXPECT_TRUE(twin.open(&error)) << error.toStdString();
+}
+
+// The receive events run in the event loop's pass that read the bytes, not on a later one:
+// after every pass the handler has taken every byte read.
+TEST(SerialQtBackend, ReceiveEventsRunInThePassThatReadTheBytes) {
+  Pty_Pair pty;
+  ASSERT_TRUE(pty.ok());
+  Use_Serial use(Qt_Serial_Backend(), [&](int) { return pty.slave_path(); });
+  Serial_Port port;
+  port.set_port_number(5);
+  ASSERT_TRUE(port.open());
+  std::vector<int> seen;
+  port.on_comm([&](int) { seen.push_back(port.read_byte()); });
+  pty.write(Bytes({0x06, 0x01, 0x55}));
+  QTimer wake;  // the loop looks at the clock now and then
+  wake.start(20);
+  QElapsedTimer waited;
+  waited.start();
+  while (seen.size() < 3 && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_EQ(port.in_buffer_count(), 0) << "bytes read in this pass wait for their events";
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0x06, 0x01, 0x55}));
 }

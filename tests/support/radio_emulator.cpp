@@ -70,6 +70,7 @@ std::vector<std::vector<uint8_t>> Radio_Emulator::units_starting(uint8_t first) 
 void Radio_Emulator::clear_log() {
   host_bytes.clear();
   units.clear();
+  flushes.clear();
 }
 
 void Radio_Emulator::host_opened(const Line_Settings&) {

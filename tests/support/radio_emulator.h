@@ -66,6 +66,7 @@ class Radio_Emulator : public Pipe_Device {
   };
   std::vector<Host_Byte> host_bytes;        // every byte from the program, with its time
   std::vector<std::vector<uint8_t>> units;  // the same split into recognised units
+  std::vector<size_t> flushes;              // host_bytes.size() at each flush of the program's port
   int replies = 0;                          // replies sent
   int heads = 0;                            // opening frames seen
   int open_count = 0;                       // times the program opened the line
@@ -80,6 +81,7 @@ class Radio_Emulator : public Pipe_Device {
   // Pipe_Device
   void host_opened(const Line_Settings&) override;
   void from_host(const uint8_t* data, size_t size) override;
+  void host_flushed() override { flushes.push_back(host_bytes.size()); }
 
   // Feeds bytes as if the program had sent them (the pty adapter).
   void take(const uint8_t* data, size_t size) { from_host(data, size); }
