@@ -149,8 +149,9 @@ TEST_F(Hidden_Control, AClientNeitherReadsNorFillsAControlWithinIt) {
     EXPECT_EQ(client->editableTextInterface(), nullptr);
     EXPECT_EQ(client->valueInterface(), nullptr);
     EXPECT_EQ(client->tableInterface(), nullptr);
-    if (QAccessibleActionInterface* actions = client->actionInterface())
+    if (QAccessibleActionInterface* actions = client->actionInterface()) {
       EXPECT_TRUE(actions->actionNames().isEmpty()) << actions->actionNames().join(", ").toStdString();
+    }
   }
 }
 
