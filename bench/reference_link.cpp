@@ -89,23 +89,27 @@ bool Reference_Link::receive(size_t count, std::vector<uint8_t>* reply, int64_t*
   return true;
 }
 
+bool Reference_Link::open_session(int64_t start_ns, int pause_ms, std::vector<uint8_t>* reply, int64_t* at_ns) {
+  wait_until(start_ns + Sender_Delay_Ns);
+  send(Link_Head_Frame());
+  if (!receive(Ident_Reply_Length, reply, at_ns)) return false;
+  std::array<uint8_t, Ident_Reply_Length> record{};
+  std::copy(reply->begin(), reply->end(), record.begin());
+  if (!Ident_Accepted(record)) return false;
+  send({Byte_Ack});
+  wait_until(now_ns() + pause_ms * Ms);
+  wait_until(now_ns() + Sender_Delay_Ns);
+  send(PassWord_Request());
+  return receive(PassWord_Reply_Length, reply, at_ns);
+}
+
 Reference_Result Reference_Link::read(const uint8_t* memory) {
   Reference_Result result;
   const int64_t start = now_ns();
   std::vector<uint8_t> reply;
   int64_t at = 0;
   result.ok = [&] {
-    wait_until(start + Sender_Delay_Ns);
-    send(Link_Head_Frame());
-    if (!receive(Ident_Reply_Length, &reply, &at)) return false;
-    std::array<uint8_t, Ident_Reply_Length> record{};
-    std::copy(reply.begin(), reply.end(), record.begin());
-    if (!Ident_Accepted(record)) return false;
-    send({Byte_Ack});
-    wait_until(now_ns() + Long_Pause_Ms * Ms);
-    wait_until(now_ns() + Sender_Delay_Ns);
-    send(PassWord_Request());
-    if (!receive(PassWord_Reply_Length, &reply, &at)) return false;
+    if (!open_session(start, Long_Pause_Ms, &reply, &at)) return false;
     std::array<int, 16> block{};
     if (!Extract_PassWord_Block(reply.data(), static_cast<int>(reply.size()), &block) ||
         !PassWord_Passes(block, Link_Setup.Input_PassWord))
@@ -146,17 +150,7 @@ Reference_Result Reference_Link::write() {
     return Write_Frame(address, data, lead);
   };
   result.ok = [&] {
-    wait_until(start + Sender_Delay_Ns);
-    send(Link_Head_Frame());
-    if (!receive(Ident_Reply_Length, &reply, &at)) return false;
-    std::array<uint8_t, Ident_Reply_Length> record{};
-    std::copy(reply.begin(), reply.end(), record.begin());
-    if (!Ident_Accepted(record)) return false;
-    send({Byte_Ack});
-    wait_until(now_ns() + Short_Pause_Ms * Ms);
-    wait_until(now_ns() + Sender_Delay_Ns);
-    send(PassWord_Request());
-    if (!receive(PassWord_Reply_Length, &reply, &at)) return false;
+    if (!open_session(start, Short_Pause_Ms, &reply, &at)) return false;
     send({Byte_Ack});
     wait_until(now_ns() + Short_Pause_Ms * Ms);
     std::array<int, 16> block{};

@@ -40,6 +40,9 @@ class Reference_Link {
   // Reads until count bytes are in; false after a second without enough. *at_ns: when the
   // read that completed the reply returned. Whatever came beyond count is dropped.
   bool receive(size_t count, std::vector<uint8_t>* reply, int64_t* at_ns);
+  // The opening frame, the identification and its acknowledgement, the pause, and the
+  // password request; false unless the password reply arrived (in reply).
+  bool open_session(int64_t start_ns, int pause_ms, std::vector<uint8_t>* reply, int64_t* at_ns);
 
   int fd_ = -1;
   int timer_fd_ = -1;
