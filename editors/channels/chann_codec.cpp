@@ -101,6 +101,12 @@ QStringList Chann_List_Entries(int col) {
   }
 }
 
+QStringList Chann_Tone_Entries() {
+  QStringList tones;
+  for (const std::string& entry : Tone_List) tones << QString::fromStdString(Trimmed(entry));
+  return tones;
+}
+
 void Chann_Pick_Store(Image_Line& R, int col, int index) {
   if (index < 0 || index >= Chann_List_Entries(col).size()) return;
   switch (col) {

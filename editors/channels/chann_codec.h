@@ -51,6 +51,8 @@ Chann_Cells Chann_Default_Cells();
 
 // The entries of the in-place list of the band column and of columns 6 to 14.
 QStringList Chann_List_Entries(int col);
+// The entries of the in-place list of the two tone columns: every tone name, trimmed.
+QStringList Chann_Tone_Entries();
 
 // Stores entry `index` of the list of column 6 to 14 into the record; the other bits of the
 // byte keep their values.

@@ -84,7 +84,7 @@ void Chann_Cell_Editor::Chann_Cell_Edit() {
     return;
   }
   if (Cur_Col == Col_Rx_Tone || Cur_Col == Col_Tx_Tone) {
-    for (const std::string& entry : Tone_List) Combo_edit->add_item(QString::fromStdString(Trimmed(entry)));
+    for (const QString& entry : Chann_Tone_Entries()) Combo_edit->add_item(entry);
   } else {
     for (const QString& entry : Chann_List_Entries(Cur_Col)) Combo_edit->add_item(entry);
     Combo_edit->set_text(MSF_Chann->text());

@@ -11,8 +11,6 @@
 #include "editors/channels/chann_rows.h"
 #include "editors/channels/chann_transfer.h"
 #include "image/channel_region.h"
-#include "image/text_helpers.h"
-#include "image/tone_codec.h"
 #include "link/link_engine.h"
 #include "link/link_settings.h"
 #include "link/link_texts.h"
@@ -52,10 +50,7 @@ const Bilingual Label_Write_Done{"Channel Data Writed ！", "信道数据写入�
 // the column's entries.
 QStringList Cell_List_Entries(int col) {
   if (col == Col_Band) return {Band_Text};
-  if (col != Col_Rx_Tone && col != Col_Tx_Tone) return Chann_List_Entries(col);
-  QStringList tones;
-  for (const std::string& entry : Tone_List) tones << QString::fromStdString(Trimmed(entry));
-  return tones;
+  return col == Col_Rx_Tone || col == Col_Tx_Tone ? Chann_Tone_Entries() : Chann_List_Entries(col);
 }
 
 // Places and sizes in twips, as the window was designed.
