@@ -91,7 +91,7 @@ void Check_Button(Cut_List& cuts, const QAbstractButton* button) {
   option.text = button->text();
   option.icon = button->icon();
   option.iconSize = button->iconSize();
-  int spare = 0;  // what the style keeps free inside the contents rectangle
+  int spare = 0;  // what the style keeps free inside the contents rectangle, half each side
   if (qobject_cast<const QCheckBox*>(button)) {
     contents = QStyle::SE_CheckBoxContents;
   } else if (qobject_cast<const QRadioButton*>(button)) {
@@ -99,7 +99,7 @@ void Check_Button(Cut_List& cuts, const QAbstractButton* button) {
   } else if (!qobject_cast<const QPushButton*>(button)) {
     return;  // tool buttons show icons
   } else {
-    spare = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+    spare = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
   }
   const QRect room = button->style()->subElementRect(contents, &option, button);
   QSize needed = Text_Size(button, button->text());
@@ -124,7 +124,7 @@ void Check_Frame_Caption(Cut_List& cuts, const QGroupBox* box) {
 void Check_Tabs(Cut_List& cuts, QTabBar* tabs) {
   for (int i = 0; i < tabs->count(); ++i)
     cuts.check(tabs, tabs->tabText(i), QSize(tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)), 0),
-               QSize(tabs->tabRect(i).width() - 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace) / 2, 1));
+               QSize(tabs->tabRect(i).width() - tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace), 1));
 }
 
 // The current text in the list's text part, and every item in its popup.
