@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -50,6 +51,15 @@ inline Window_Lookup Probe_Catalogue(QStringList& log) {
     if (entry) entry->make = [&log, name] { return new Probe_Window(name, log); };
     return entry;
   };
+}
+
+// Shows a main window as if maximised on a screen of 1280 x 800 pixels, the screen the
+// windows are laid out for, whatever the test platform's own screen is; false unless it
+// came up on screen.
+inline bool Show_At_1280_By_800(QWidget& main) {
+  main.showNormal();
+  main.resize(QSize(1280, 800) - (main.frameGeometry().size() - main.size()));
+  return QTest::qWaitForWindowExposed(&main);
 }
 
 inline void Delete_Closed_Windows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

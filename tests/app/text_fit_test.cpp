@@ -240,19 +240,12 @@ TEST(SystemFont, TheProgramsFacesAreInstalledAndChosen) {
 // The parameter: 1 for the Chinese texts, 0 for the English.
 using TextFit = Program_State_Fixture_With_Param<int>;
 
-// A main window of 1280 x 800 pixels, the screen the windows are laid out for.
-void Fit_To_1280_By_800(MDImain& main) {
-  main.showNormal();
-  main.resize(QSize(1280, 800) - (main.frameGeometry().size() - main.size()));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-}
-
 TEST_P(TextFit, EveryTextOfEveryWindowFitsItsControl) {
   Test_Line line(false);
   Box_Recorder boxes;
   Screen_Size_Override screen(QSize(19200, 12000));
   MDImain main(Main_Window_Setup{QSize(19200, 12000), {}});
-  Fit_To_1280_By_800(main);
+  ASSERT_TRUE(Show_At_1280_By_800(main));
   if (GetParam()) main.Language_chn_Click();
   ASSERT_EQ(Language.Lang_Chinese != 0, GetParam() != 0);
 
@@ -283,7 +276,7 @@ TEST_P(TextFit, TheStatusPanelsOfA1280PixelWindowShowTheIdentificationWhole) {
     started.line.radio.model = model;
     started.line.radio.bands = {136, 174, 200, 270, 400, 520, 350, 400};
     MDImain& main = *started.window;
-    Fit_To_1280_By_800(main);
+    ASSERT_TRUE(Show_At_1280_By_800(main));
     if (GetParam()) main.Language_chn_Click();
     started.line.clock.advance_until([&] { return !main.StatusBar1->text(2).isEmpty(); }, 10000);
     ASSERT_EQ(main.StatusBar1->text(2), model);

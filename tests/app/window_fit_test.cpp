@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
 #include "platform/serial_pipe.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/program_state_fixture.h"
 
 namespace {
@@ -44,10 +45,7 @@ TEST_F(WindowFit, EveryControlIsWithinReachAt1280By800) {
   Box_Recorder boxes;  // the start-up identification finds no port
   Screen_Size_Override screen(QSize(19200, 12000));
   MDImain main(Main_Window_Setup{QSize(19200, 12000), {}});
-  // Maximised on a screen of 1280 x 800, whatever the test platform's own screen is.
-  main.showNormal();
-  main.resize(QSize(1280, 800) - (main.frameGeometry().size() - main.size()));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ASSERT_TRUE(Show_At_1280_By_800(main));
   ASSERT_EQ(main.Width(), 19200);
 
   for (const QString& name : Window_Catalogue_Names()) {

@@ -22,6 +22,7 @@
 #include "platform/status_bar.h"
 #include "platform/system_font.h"
 #include "platform/window_actions.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/radio_emulator.h"
 #include "texts/bilingual.h"
 
@@ -60,8 +61,7 @@ int main(int argc, char** argv) {
   Radio_Memory_Reset(Memory);
 
   MDImain main;
-  main.showNormal();
-  main.resize(QSize(1280, 800) - (main.frameGeometry().size() - main.size()));
+  Show_At_1280_By_800(main);
   Settle();
   clock.advance_until([&] { return !main.StatusBar1->text(2).isEmpty(); }, 10000);
   clock.advance(3000);
