@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <initializer_list>
 #include <span>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "image/radio_memory.h"
 #include "image/signal_regions.h"
 #include "image/text_helpers.h"
+#include "platform/heading_label.h"
 #include "platform/mdi_windows.h"
 #include "platform/message_box.h"
 #include "platform/screen_size.h"
@@ -59,7 +61,8 @@ constexpr Row Timings_And_Ids[] = {
     {&W::Frame_Ctrl, &W::Frame_Decode, {120, 240, 7455, 1695}, {"Control ID code and control right", "控制ID码及控制权限"}},
     {&W::Check_Ctrl_En, &W::Frame_Ctrl, {120, 270, 7215, 300},
      {"Function Control by master and vice ID code", "接受主副ID控制"}},
-    // In English the five rights headings are staggered over two labels.
+    // In English the five rights headings are staggered over two labels; their words are
+    // placed over the rights boxes (Set_Rights_Headings), not by their blanks.
     {&W::Label_xcjtyyybkj_2, &W::Frame_Ctrl, {2760, 600, 4575, 255},
      {"      Inspection             Stun                 Revive ", ""}},
     {&W::Label_xcjtyyybkj_1, &W::Frame_Ctrl, {2760, 840, 4575, 255},
@@ -196,6 +199,31 @@ void frm_dtmf::Set_Texts() {
   setWindowTitle(Caption.text());
   for (std::span<const Row> rows : Tables) Set_Control_Texts(*this, rows);
   Set_Sig_Foot_Texts(Foot());
+  Set_Rights_Headings();
+}
+
+void frm_dtmf::Set_Rights_Headings() {
+  const auto columns = [this](std::initializer_list<int> ks) {
+    QList<QWidget*> boxes;
+    for (int k : ks) boxes << Check_M[k];
+    return boxes;
+  };
+  // The vice line's boxes stand under the master line's.
+  if (Language.Lang_Chinese) {
+    Label_xcjtyyybkj_2->set_columns({});
+    Label_xcjtyyybkj_1->set_columns(columns({0, 1, 2, 3, 4}));
+  } else {
+    Label_xcjtyyybkj_2->set_columns(columns({0, 2, 4}));
+    Label_xcjtyyybkj_1->set_columns(columns({1, 3}));
+  }
+  // The frame's caption alone would name all ten boxes alike: each is named by its line and
+  // its heading.
+  for (int k = 0; k < 5; ++k) {
+    QString heading = Label_xcjtyyybkj_2->word_over(Check_M[k]);
+    if (heading.isEmpty()) heading = Label_xcjtyyybkj_1->word_over(Check_M[k]);
+    Check_M[k]->setAccessibleName(Label_PID->text() + QStringLiteral(": ") + heading);
+    Check_S[k]->setAccessibleName(Label_SID->text() + QStringLiteral(": ") + heading);
+  }
 }
 
 void frm_dtmf::Fill_Lists_dtmf() {

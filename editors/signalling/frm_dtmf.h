@@ -11,6 +11,7 @@
 #include <vector>
 
 class Cell_List_Box;
+class Heading_Label;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -43,8 +44,9 @@ class frm_dtmf : public QWidget {
   QGroupBox* Frame_Decode = nullptr;
   QGroupBox* Frame_Ctrl = nullptr;
   QCheckBox* Check_Ctrl_En = nullptr;
-  QLabel* Label_xcjtyyybkj_2 = nullptr;
-  QLabel* Label_xcjtyyybkj_1 = nullptr;
+  // The rights headings: each word stands over its column of rights boxes.
+  Heading_Label* Label_xcjtyyybkj_2 = nullptr;
+  Heading_Label* Label_xcjtyyybkj_1 = nullptr;
   QLabel* Label_PID = nullptr;
   QLabel* Label_SID = nullptr;
   Sig_Text_Box* Text_MID = nullptr;
@@ -96,6 +98,7 @@ class frm_dtmf : public QWidget {
 
   void Build_Controls();
   void Set_Texts();
+  void Set_Rights_Headings();
   void Set_Size_And_Place();
   void Fill_Lists_dtmf();
   void Connect_Handlers();

@@ -12,6 +12,7 @@
 #include "editors/signalling/sig_texts.h"
 #include "editors/signalling/sig_transfer.h"
 #include "link/protocol.h"
+#include "platform/heading_label.h"
 #include "platform/password_box.h"
 #include "platform/screen_size.h"
 #include "platform/window_actions.h"
@@ -41,6 +42,7 @@ void Select_Clamped_To_List(Cell_List_Box* list, int k) {
 
 QWidget* Make_Control(QGroupBox*& made, QWidget* parent) { return made = new QGroupBox(parent); }
 QWidget* Make_Control(QLabel*& made, QWidget* parent) { return made = new QLabel(parent); }
+QWidget* Make_Control(Heading_Label*& made, QWidget* parent) { return made = new Heading_Label(parent); }
 QWidget* Make_Control(QCheckBox*& made, QWidget* parent) { return made = new QCheckBox(parent); }
 QWidget* Make_Control(Sig_Text_Box*& made, QWidget* parent) { return made = new Sig_Text_Box(parent); }
 QWidget* Make_Control(Cell_List_Box*& made, QWidget* parent) { return made = Make_Pick_List(parent); }
@@ -48,6 +50,7 @@ QWidget* Make_Control(Grid*& made, QWidget* parent) { return made = new Grid(par
 
 QWidget* Widget_Of(QGroupBox* control) { return control; }
 QWidget* Widget_Of(QLabel* control) { return control; }
+QWidget* Widget_Of(Heading_Label* control) { return control; }
 QWidget* Widget_Of(QCheckBox* control) { return control; }
 
 void Place_Control(QWidget* control, const Control_Place& place, unsigned look) {

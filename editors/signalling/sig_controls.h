@@ -14,6 +14,7 @@
 // Row `row`, column `col` of Memory.Radio_Image, as the signalling editors show it.
 inline int Image_Byte(int row, int col) { return Memory.Radio_Image[row][col]; }
 
+class Heading_Label;
 class QCheckBox;
 class QFocusEvent;
 class QGroupBox;
@@ -64,8 +65,8 @@ struct Control_Place {
 };
 template <class Window>
 struct Control_Row {
-  std::variant<QGroupBox* Window::*, QLabel* Window::*, QCheckBox* Window::*, Sig_Text_Box* Window::*,
-               Cell_List_Box* Window::*, Grid* Window::*>
+  std::variant<QGroupBox* Window::*, QLabel* Window::*, Heading_Label* Window::*, QCheckBox* Window::*,
+               Sig_Text_Box* Window::*, Cell_List_Box* Window::*, Grid* Window::*>
       member;
   QGroupBox* Window::* frame;
   Control_Place place;
@@ -75,6 +76,7 @@ struct Control_Row {
 
 QWidget* Make_Control(QGroupBox*& made, QWidget* parent);
 QWidget* Make_Control(QLabel*& made, QWidget* parent);
+QWidget* Make_Control(Heading_Label*& made, QWidget* parent);
 QWidget* Make_Control(QCheckBox*& made, QWidget* parent);
 QWidget* Make_Control(Sig_Text_Box*& made, QWidget* parent);
 QWidget* Make_Control(Cell_List_Box*& made, QWidget* parent);
@@ -82,6 +84,7 @@ QWidget* Make_Control(Grid*& made, QWidget* parent);
 // The kinds only declared here are widgets too.
 QWidget* Widget_Of(QGroupBox* control);
 QWidget* Widget_Of(QLabel* control);
+QWidget* Widget_Of(Heading_Label* control);
 QWidget* Widget_Of(QCheckBox* control);
 inline QWidget* Widget_Of(QWidget* control) { return control; }
 void Place_Control(QWidget* control, const Control_Place& place, unsigned look = Plain);

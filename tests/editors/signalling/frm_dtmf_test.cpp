@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include "editors/signalling/sig_transfer.h"
 #include "image/signal_regions.h"
 #include "link/link_settings.h"
+#include "platform/heading_label.h"
+#include "tests/support/ink.h"
 #include "tests/editors/signalling/sig_fixture.h"
 
 namespace {
@@ -59,6 +63,87 @@ TEST_F(Dtmf, ChineseCaptions) {
   EXPECT_EQ(form.Label_xcjtyyybkj_2->text(), "");
   EXPECT_EQ(form.Label_Rece_End_ProcDelay->text(), QString::fromUtf8("收码结束延迟处理时间(ms)"));
   EXPECT_EQ(form.Frame_Ctrl->title(), QString::fromUtf8("控制ID码及控制权限"));
+}
+
+// Each word of the rights headings, the label that carries it and the column of rights
+// boxes it heads.
+struct Heading_Word {
+  int chinese;
+  Heading_Label* frm_dtmf::*label;
+  const char* word;
+  int column;
+};
+const Heading_Word Heading_Words[] = {
+    {0, &frm_dtmf::Label_xcjtyyybkj_2, "Inspection", 0}, {0, &frm_dtmf::Label_xcjtyyybkj_1, "Monitor", 1},
+    {0, &frm_dtmf::Label_xcjtyyybkj_2, "Stun", 2},       {0, &frm_dtmf::Label_xcjtyyybkj_1, "Kill", 3},
+    {0, &frm_dtmf::Label_xcjtyyybkj_2, "Revive", 4},     {1, &frm_dtmf::Label_xcjtyyybkj_1, "巡查", 0},
+    {1, &frm_dtmf::Label_xcjtyyybkj_1, "监听", 1},       {1, &frm_dtmf::Label_xcjtyyybkj_1, "遥晕", 2},
+    {1, &frm_dtmf::Label_xcjtyyybkj_1, "遥毙", 3},       {1, &frm_dtmf::Label_xcjtyyybkj_1, "开机", 4},
+};
+
+// As a user sees them: each word's ink stands centred over the tick of its master and vice
+// boxes, within a quarter of the boxes' pitch, and is as wide as the font draws the word
+// (so neither cut nor run into a neighbour). In the program's own face and in a wider,
+// larger one, as another machine's fonts may be.
+TEST_F(Dtmf, EachRightsHeadingStandsOverItsColumnOfBoxes) {
+  for (const QFont& face : {QFont(), QFont(QStringLiteral("Liberation Sans"), 11)}) {
+    for (int chinese : {0, 1}) {
+      SCOPED_TRACE(face.family().toStdString() + (chinese ? " Chinese" : " English"));
+      Language.Lang_Chinese = chinese;
+      Memory.Radio_Image[687][1] = Memory.Radio_Image[687][2] = 31;  // every box shows its tick
+      frm_dtmf form;
+      if (face != QFont()) form.setFont(face);
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+      const auto x_in_form = [&form](QWidget* w, double x) { return w->mapTo(&form, QPoint(0, 0)).x() + x; };
+      const auto tick_centre = [&](QCheckBox* box) {
+        const std::vector<Ink_Run> tick = Ink_Runs(box);
+        EXPECT_EQ(tick.size(), 1u);
+        return tick.empty() ? 0.0 : x_in_form(box, tick.front().centre());
+      };
+      const double pitch = tick_centre(form.Check_M[1]) - tick_centre(form.Check_M[0]);
+      for (Heading_Label* label : {form.Label_xcjtyyybkj_2, form.Label_xcjtyyybkj_1}) {
+        std::vector<const Heading_Word*> words;
+        for (const Heading_Word& w : Heading_Words)
+          if (w.chinese == chinese && form.*w.label == label) words.push_back(&w);
+        const std::vector<Ink_Run> runs = Ink_Runs(label);
+        ASSERT_EQ(runs.size(), words.size()) << label->objectName().toStdString();
+        for (size_t i = 0; i < words.size(); ++i) {
+          const QString word = QString::fromUtf8(words[i]->word);
+          SCOPED_TRACE(word.toStdString());
+          const int k = words[i]->column;
+          EXPECT_NEAR(x_in_form(label, runs[i].centre()), tick_centre(form.Check_M[k]), pitch / 4);
+          EXPECT_NEAR(x_in_form(label, runs[i].centre()), tick_centre(form.Check_S[k]), pitch / 4);
+          EXPECT_NEAR(runs[i].width(), label->fontMetrics().tightBoundingRect(word).width(), 2);
+        }
+      }
+    }
+  }
+}
+
+// The labels keep their texts as they stand, for a screen reader too; each of the ten rights
+// boxes is named by its line and its heading.
+TEST_F(Dtmf, EachRightsBoxIsNamedByItsLineAndHeading) {
+  const char* const english[] = {"Inspection", "Monitor", "Stun", "Kill", "Revive"};
+  const char* const chinese[] = {"巡查", "监听", "遥晕", "遥毙", "开机"};
+  for (int lang : {0, 1}) {
+    Language.Lang_Chinese = lang;
+    frm_dtmf form;
+    const QString master = lang ? QString::fromUtf8("主控ID码: ") : QString("Master Control ID: ");
+    const QString vice = lang ? QString::fromUtf8("副控ID码: ") : QString("Vice Control ID: ");
+    for (int k = 0; k < 5; ++k) {
+      const QString heading = QString::fromUtf8(lang ? chinese[k] : english[k]);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Check_M[k])->text(QAccessible::Name), master + heading);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Check_S[k])->text(QAccessible::Name), vice + heading);
+    }
+    const QString upper = lang ? "" : "      Inspection             Stun                 Revive ";
+    const QString lower = lang ? QString::fromUtf8("巡查      监听     遥晕     遥毙      开机 ")
+                               : QString("              Monitor                Kill");
+    EXPECT_EQ(form.Label_xcjtyyybkj_2->text(), upper);
+    EXPECT_EQ(form.Label_xcjtyyybkj_1->text(), lower);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Label_xcjtyyybkj_1)->text(QAccessible::Name), lower);
+  }
 }
 
 TEST_F(Dtmf, TypedCodesStoreKeyByKeyAndShowBackInCapitals) {
