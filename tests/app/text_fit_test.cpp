@@ -29,6 +29,7 @@
 #include "app/window_catalogue.h"
 #include "image/radio_memory.h"
 #include "platform/grid.h"
+#include "platform/heading_label.h"
 #include "platform/screen_size.h"
 #include "platform/status_bar.h"
 #include "platform/system_font.h"
@@ -40,11 +41,14 @@
 namespace {
 
 // A text that does not fit: where, the text, and the room it needs against the room it has.
+// A list's popup is told apart from the text a control shows closed.
+enum class Part { Shown, Popup };
 struct Cut {
   std::string where;
   QString text;
   QSize needed;
   QSize room;
+  Part part = Part::Shown;
 };
 
 std::ostream& operator<<(std::ostream& out, const Cut& cut) {
@@ -56,11 +60,11 @@ class Cut_List {
  public:
   explicit Cut_List(std::string window) : window_(std::move(window)) {}
 
-  void check(const QWidget* control, const QString& text, QSize needed, QSize room) {
+  void check(const QWidget* control, const QString& text, QSize needed, QSize room, Part part = Part::Shown) {
     if (text.trimmed().isEmpty()) return;
     if (needed.width() <= room.width() && needed.height() <= room.height()) return;
     cuts_.push_back({window_ + " " + control->metaObject()->className() + " " + control->objectName().toStdString(),
-                     text, needed, room});
+                     text, needed, room, part});
   }
   const std::vector<Cut>& cuts() const { return cuts_; }
 
@@ -82,6 +86,15 @@ void Check_Label(Cut_List& cuts, const QLabel* label) {
   const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
   const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | flags, label->text());
   cuts.check(label, label->text(), needed.size(), room.size());
+}
+
+// A heading's words stand each over its control: each must lie whole within the label.
+void Check_Heading(Cut_List& cuts, const Heading_Label* heading) {
+  const std::vector<QRect> words = heading->word_rects();
+  if (words.empty()) return Check_Label(cuts, heading);
+  const QStringList texts = heading->words();
+  for (size_t i = 0; i < words.size(); ++i)
+    cuts.check(heading, texts[int(i)], words[i].size(), words[i].intersected(heading->contentsRect()).size());
 }
 
 void Check_Button(Cut_List& cuts, const QAbstractButton* button) {
@@ -149,7 +162,8 @@ void Check_List(Cut_List& cuts, QComboBox* list) {
     const int needed = view->sizeHintForIndex(index).width();
     if (needed > widest) widest = needed, widest_item = i;
   }
-  cuts.check(list, "popup: " + list->itemText(widest_item), QSize(widest, 0), QSize(view->viewport()->width(), 1));
+  cuts.check(list, "popup: " + list->itemText(widest_item), QSize(widest, 0), QSize(view->viewport()->width(), 1),
+             Part::Popup);
   list->hidePopup();
 }
 
@@ -178,10 +192,10 @@ void Check_Table(Cut_List& cuts, QTableWidget* table) {
 
 // Texts that the windows' geometry leaves no room for, even in the narrow face: the offset
 // lists are 975 twips wide (their unit stands in a label beside them), and so is the alarm
-// type list. Their popups show them whole.
+// type list. Only the text a list shows closed is excused: its popup must show every item whole.
 struct Geometry_Limit {
   const char* where;
-  const char* text;  // nullptr: every text of that list
+  const char* text;  // nullptr: every text the list shows closed
 };
 constexpr Geometry_Limit Geometry_Limits[] = {
     {"frm_option Cell_List_Box Combo_Offset_A", nullptr},
@@ -190,6 +204,7 @@ constexpr Geometry_Limit Geometry_Limits[] = {
 };
 
 bool Within_Geometry_Limit(const Cut& cut) {
+  if (cut.part != Part::Shown) return false;
   for (const Geometry_Limit& limit : Geometry_Limits)
     if (cut.where == limit.where && (!limit.text || cut.text == QString::fromUtf8(limit.text))) return true;
   return false;
@@ -200,7 +215,8 @@ bool Shown_In(const QWidget* control, const QWidget* form) { return control->isV
 void Check_Controls(Cut_List& cuts, QWidget* form) {
   for (QWidget* control : form->findChildren<QWidget*>()) {
     if (!Shown_In(control, form)) continue;
-    if (auto* label = qobject_cast<QLabel*>(control)) Check_Label(cuts, label);
+    if (auto* heading = qobject_cast<Heading_Label*>(control)) Check_Heading(cuts, heading);
+    else if (auto* label = qobject_cast<QLabel*>(control)) Check_Label(cuts, label);
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) Check_Button(cuts, button);
     else if (auto* box = qobject_cast<QGroupBox*>(control)) Check_Frame_Caption(cuts, box);
     else if (auto* tabs = qobject_cast<QTabBar*>(control)) Check_Tabs(cuts, tabs);
