@@ -210,7 +210,10 @@ void MDImain::Build_Menus() {
   Language_chn->setCheckable(true);
   Language_eng->setCheckable(true);
   File_save->setVisible(false);
-  for (QAction* hidden : {fm_chann_edit, Language_Setup->menuAction(), about}) {
+  // The Language menu's own entries too: under a hidden menu they still answer a screen
+  // reader's or a script's press. The switch stays built behind Language_chn_Click and
+  // Language_eng_Click.
+  for (QAction* hidden : {fm_chann_edit, Language_Setup->menuAction(), Language_chn, Language_eng, about}) {
     hidden->setVisible(false);
     hidden->setEnabled(false);
   }

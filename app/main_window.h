@@ -80,7 +80,7 @@ class MDImain : public QMainWindow {
   void Set_Labels_And_Title(bool chinese);
 
   QMdiArea* area_ = nullptr;
-  Mdi_Windows* windows_;
+  Mdi_Windows* windows_ = nullptr;
 };
 
 // The main window, or nullptr when there is none. While it lives it is the host of the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -20,6 +21,7 @@
 #include "platform/tool_bar.h"
 #include "texts/bilingual.h"
 #include "texts/shared_texts.h"
+#include "tests/support/accessibility_client.h"
 
 namespace {
 
@@ -226,6 +228,30 @@ TEST_F(MainWindowMenus, ShowTheDesignedEntriesAfterStartUp) {
     EXPECT_FALSE(w.Toolbar1->button(key)->icon().isNull()) << key.toStdString();
     EXPECT_TRUE(w.Toolbar1->button(key)->text().isEmpty()) << key.toStdString();
   }
+}
+
+// The Language menu is hidden by design, and so are its entries: pressed as a screen reader
+// or a script can press them, or triggered, they switch nothing. The switch itself stays
+// reachable through its handlers.
+TEST_F(MainWindowLanguage, TheHiddenEntriesSwitchNothing) {
+  Probed_Main_Window started;
+  MDImain& w = *started.window;
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.Language_Setup);
+  ASSERT_EQ(menu->childCount(), 2);
+  for (int i = 0; i < menu->childCount(); ++i) {
+    EXPECT_TRUE(menu->child(i)->state().disabled) << i;
+    EXPECT_TRUE(menu->child(i)->state().invisible) << i;
+  }
+  Press_As_Accessibility_Client(w.Language_Setup);
+  w.Language_chn->trigger();
+  EXPECT_EQ(Language.Lang_Chinese, 0);
+  EXPECT_EQ(w.File->menuAction()->text(), "File");
+  EXPECT_TRUE(w.Language_eng->isChecked());
+  EXPECT_FALSE(w.Language_chn->isChecked());
+
+  w.Language_chn_Click();
+  EXPECT_EQ(Language.Lang_Chinese, -1);
+  EXPECT_EQ(w.File->menuAction()->text(), U("文件"));
 }
 
 struct Caption_Expectation {
