@@ -72,6 +72,8 @@ class Manual_Clock : public Clock {
   void advance(int64_t ms);
   // Runs what is due now, without moving the clock.
   void run_due() { advance(0); }
+  // Moves the clock on by ms and runs nothing: the time a slow handler takes while it runs.
+  void spend(int64_t ms) { now_us_ += ms * 1000; }
   // Runs tasks one by one until done() holds (true) or max_ms have passed (false); the
   // clock stays at the time of the task after which done() held.
   bool advance_until(const std::function<bool()>& done, int64_t max_ms);

@@ -229,6 +229,25 @@ TEST_F(Pipe_Fixture, EachEventKnowsWhenItsByteArrivedOrItsHoldEnded) {
   EXPECT_EQ(times, (std::vector<int64_t>{3, 12})) << "the second held from 7 to 12";
 }
 
+// Bytes read together are stamped when they arrived, not when their events get their turn:
+// the first one's handler taking 4 ms does not make the second one later.
+TEST_F(Pipe_Fixture, BytesReadTogetherKeepTheirArrivalThroughASlowHandler) {
+  Serial_Port port(clock);
+  port.set_port_number(3);
+  ASSERT_TRUE(port.open());
+  std::vector<int64_t> times;
+  port.on_comm([&](int) {
+    times.push_back(port.event_time_us());
+    port.read_byte();
+    clock.spend(4);
+  });
+  clock.advance(3);
+  radio.to_host(Bytes({1, 2}));
+  clock.run_due();
+  EXPECT_EQ(times, (std::vector<int64_t>{3000, 3000}));
+  EXPECT_EQ(clock.now_ms(), 11);
+}
+
 // The QSerialPort backend on a pseudo-terminal under the real clock: a device without
 // modem lines still opens, bytes flow both ways, and every path to the device is one.
 TEST(SerialQtBackend, WorksOnAPseudoTerminal) {
