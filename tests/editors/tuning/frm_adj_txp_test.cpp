@@ -32,6 +32,7 @@
 #include "platform/mdi_windows.h"
 #include "platform/screen_size.h"
 #include "tests/support/accessibility_client.h"
+#include "tests/support/ink.h"
 #include "tests/support/link_fixture.h"
 #include "tests/support/program_state_fixture.h"
 #include "texts/window_names.h"
@@ -190,6 +191,35 @@ TEST_F(FrmAdjTxp, TheHeadersShowTheirWholeTextsSideBySide) {
       EXPECT_LT(row[k]->x() + row[k]->sizeHint().width(), row[k + 1]->x()) << row[k]->text().toStdString();
     EXPECT_EQ(w.Label4->x(), Twips_To_Pixels(3600));
     EXPECT_EQ(w.Label4->y(), w.Label8->y());
+  }
+}
+
+// A band's label places its range by a run of blanks. As a user sees it in the program's
+// face, in both languages: the band name starts where "Band" starts, and the range stands
+// within the maximum range header.
+TEST_F(FrmAdjTxp, EachBandLabelsRangeStandsUnderItsHeader) {
+  for (int chinese : {0, 1}) {
+    SCOPED_TRACE(chinese);
+    Language.Lang_Chinese = chinese;
+    frm_Adj_Txp& w = Open();
+    Language.Lang_Chinese = 0;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto ink = [](QLabel* label) {
+      std::vector<Ink_Run> runs = Ink_Runs(label);
+      for (Ink_Run& run : runs) run = {run.left + label->x(), run.right + label->x()};
+      return runs;
+    };
+    const std::vector<Ink_Run> band = ink(w.Label2), range = ink(w.Label3);
+    ASSERT_EQ(band.size(), 1u);
+    ASSERT_EQ(range.size(), 1u);
+    for (QLabel* label : {w.Label_F0, w.Label_F1[0], w.Label_F1[1], w.Label_F1[2]}) {
+      SCOPED_TRACE(label->text().toStdString());
+      const std::vector<Ink_Run> words = ink(label);
+      ASSERT_EQ(words.size(), 2u);
+      EXPECT_NEAR(words[0].left, band[0].left, 1);
+      EXPECT_GE(words[1].left, range[0].left);
+      EXPECT_LE(words[1].right, range[0].right);
+    }
   }
 }
 
