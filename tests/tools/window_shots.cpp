@@ -1,15 +1,18 @@
 // Draws every window of the program as a user first sees it on a 1280 x 800 screen, in
 // English and in Chinese, into PNG files: the main window with the child window in it, or
 // the dialog on its own. The radio emulator answers the start-up identification, so the
-// status bar shows a model, a version and the band ranges.
+// status bar shows a model, a version and the band ranges. A window with a tab strip is drawn
+// once more for each further page, as a click on its tab shows it.
 //
-//   window_shots <folder> [window name ...]
+//   window_shots [--rm6230ext] <folder> [window name ...]
 //
 // Run it on a real display (under Xvfb, say) to see the fonts as X renders them.
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -41,9 +44,11 @@ void Save(QWidget* window, const QString& path) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Use_System_Font();
-  const QStringList args = app.arguments();
+  QStringList args = app.arguments();
+  // The second program's model texts in place of the first's.
+  const bool second_model = args.removeAll(QStringLiteral("--rm6230ext")) > 0;
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: window_shots <folder> [window name ...]\n");
+    std::fprintf(stderr, "usage: window_shots [--rm6230ext] <folder> [window name ...]\n");
     return 2;
   }
   const QDir folder(args[1]);
@@ -57,7 +62,7 @@ int main(int argc, char** argv) {
   pipe.attach("radio", radio);
   Use_Serial use_serial(pipe, [](int port) { return port == 5 ? QString("radio") : QString(); });
   Box_Recorder boxes;
-  Memory.Current_Model = &Model_RM5120K;
+  Memory.Current_Model = second_model ? &Model_RM6230EXT : &Model_RM5120K;
   Radio_Memory_Reset(Memory);
 
   MDImain main;
@@ -77,7 +82,18 @@ int main(int argc, char** argv) {
         continue;
       }
       Settle();
-      Save(form->isWindow() ? form : static_cast<QWidget*>(&main), folder.filePath(lang + "_" + name + ".png"));
+      QWidget* shown = form->isWindow() ? form : static_cast<QWidget*>(&main);
+      Save(shown, folder.filePath(lang + "_" + name + ".png"));
+      // Each further page of a tab strip the user can reach, clicked as a user clicks it.
+      for (QTabBar* tabs : form->findChildren<QTabBar*>()) {
+        if (!tabs->isVisibleTo(form)) continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+          if (i == tabs->currentIndex()) continue;
+          QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+          Settle();
+          Save(shown, folder.filePath(QStringLiteral("%1_%2_tab%3.png").arg(lang, name).arg(i + 1)));
+        }
+      }
       Close_Window(name);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
