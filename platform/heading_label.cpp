@@ -8,6 +8,26 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+namespace {
+
+// The middle of what a user sees of the control: a check box's or an option button's box,
+// or the control's own middle; x in the coordinates of `in`.
+int Mark_Centre_X(const QWidget* control, const QWidget* in) {
+  QRect mark = control->rect();
+  const bool check = qobject_cast<const QCheckBox*>(control) != nullptr;
+  if (check || qobject_cast<const QRadioButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    option.text = static_cast<const QAbstractButton*>(control)->text();
+    mark = control->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                            &option, control);
+  }
+  const QPointF centre = QRectF(mark).center();
+  return qRound(in->mapFromGlobal(control->mapToGlobal(centre)).x());
+}
+
+}  // namespace
+
 Heading_Label::Heading_Label(QWidget* parent) : QLabel(parent) {}
 
 void Heading_Label::set_columns(const QList<QWidget*>& columns) {
@@ -37,22 +57,9 @@ QString Heading_Label::word_over(const QWidget* column) const {
   return {};
 }
 
-int Heading_Label::Mark_Centre_X(const QWidget* control, const QWidget* in) {
-  QRect mark = control->rect();
-  const bool check = qobject_cast<const QCheckBox*>(control) != nullptr;
-  if (check || qobject_cast<const QRadioButton*>(control)) {
-    QStyleOptionButton option;
-    option.initFrom(control);
-    option.text = static_cast<const QAbstractButton*>(control)->text();
-    mark = control->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                            &option, control);
-  }
-  const QPointF centre = QRectF(mark).center();
-  return qRound(in->mapFromGlobal(control->mapToGlobal(centre)).x());
-}
+std::vector<QRect> Heading_Label::word_rects() const { return rects_of(words()); }
 
-std::vector<QRect> Heading_Label::word_rects() const {
-  const QStringList list = words();
+std::vector<QRect> Heading_Label::rects_of(const QStringList& list) const {
   if (columns_.isEmpty() || list.size() != columns_.size()) return {};
   const QRect room = contentsRect();
   std::vector<QRect> rects;
@@ -66,14 +73,14 @@ std::vector<QRect> Heading_Label::word_rects() const {
 }
 
 void Heading_Label::paintEvent(QPaintEvent* event) {
-  const std::vector<QRect> rects = word_rects();
+  const QStringList list = words();
+  const std::vector<QRect> rects = rects_of(list);
   if (rects.empty()) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
   drawFrame(&painter);
-  const QStringList list = words();
   const int flags = Qt::AlignHCenter | int(alignment() & Qt::AlignVertical_Mask);
   for (size_t i = 0; i < rects.size(); ++i)
     style()->drawItemText(&painter, rects[i], flags, palette(), isEnabled(), list[int(i)], foregroundRole());

@@ -28,14 +28,12 @@ class Heading_Label : public QLabel {
   // Where each word is drawn, in the label's coordinates; empty when drawn as a plain label.
   std::vector<QRect> word_rects() const;
 
-  // The middle of what a user sees of the control: a check box's or an option button's
-  // box, or the control's own middle; x in the coordinates of `in`.
-  static int Mark_Centre_X(const QWidget* control, const QWidget* in);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::vector<QRect> rects_of(const QStringList& words) const;
+
   QList<QPointer<QWidget>> columns_;
 };
