@@ -8,6 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/list_popup.h"
 
@@ -318,13 +319,15 @@ void Cell_List_Box::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-int Cell_List_Box::width_for_text(const QString& text) const {
+int Cell_List_Box::width_for_texts(const QStringList& texts) const {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  int widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, fontMetrics().horizontalAdvance(text));
   // The text part keeps a small margin on each side of its text.
   constexpr int Text_Margins = 2 * 2;
-  return width() - field.width() + fontMetrics().horizontalAdvance(text) + Text_Margins;
+  return width() - field.width() + widest + Text_Margins;
 }
 
 void Cell_List_Box::showPopup() {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -122,8 +123,8 @@ class Cell_List_Box : public QComboBox {
 
   void set_key_filter(Key_Filter filter) { filter_ = std::move(filter); }
 
-  // The width at which the text part shows `text` whole beside the list's arrow.
-  int width_for_text(const QString& text) const;
+  // The width at which the text part shows each of `texts` whole beside the list's arrow.
+  int width_for_texts(const QStringList& texts) const;
 
   void showPopup() override;
 

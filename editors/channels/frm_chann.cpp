@@ -213,7 +213,7 @@ void frm_chann::Set_Texts() {
   const QFontMetrics metrics = MSF_Chann->fontMetrics();
   MSF_Chann->set_col_width(Col_Name, std::max(MSF_Chann->col_width(Col_Name), metrics.horizontalAdvance("WWWWWWWW") + 12));
   for (int col = Col_Band; col <= Col_Scr; ++col)
-    for (const QString& entry : Cell_List_Entries(col)) MSF_Chann->widen_col_for_cell(col, Combo_edit->width_for_text(entry));
+    MSF_Chann->widen_col_for_cell(col, Combo_edit->width_for_texts(Cell_List_Entries(col)));
 }
 
 void frm_chann::Set_Size_And_Place() {
