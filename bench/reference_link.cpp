@@ -14,6 +14,7 @@
 #include "link/link_profile.h"
 #include "link/link_settings.h"
 #include "link/protocol.h"
+#include "tests/support/pty_pair.h"
 
 namespace {
 
@@ -60,16 +61,7 @@ void Reference_Link::wait_until(int64_t at_ns) {
 }
 
 void Reference_Link::send(const std::vector<uint8_t>& frame) {
-  size_t done = 0;
-  while (done < frame.size()) {
-    const ssize_t n = ::write(fd_, frame.data() + done, frame.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (errno != EINTR && errno != EAGAIN) {
-      return;
-    }
-  }
-  written_(frame.size());
+  if (Write_All(fd_, frame.data(), frame.size())) written_(frame.size());
 }
 
 bool Reference_Link::receive(size_t count, std::vector<uint8_t>* reply, int64_t* at_ns) {

@@ -28,17 +28,20 @@ Pty_Pair::~Pty_Pair() {
   if (master_ >= 0) ::close(master_);
 }
 
-void Pty_Pair::write(const std::vector<uint8_t>& bytes) {
+bool Write_All(int fd, const uint8_t* data, size_t size) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
     } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-      return;
+      return false;
     }
   }
+  return true;
 }
+
+void Pty_Pair::write(const std::vector<uint8_t>& bytes) { Write_All(master_, bytes.data(), bytes.size()); }
 
 std::vector<uint8_t> Pty_Pair::read_available() {
   std::vector<uint8_t> out;

@@ -3,8 +3,13 @@
 // device (through a port map) while the test plays the far end on the master.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Writes every byte to the terminal fd, through interruptions and a full buffer; false when
+// it gave up on any other error.
+bool Write_All(int fd, const uint8_t* data, size_t size);
 
 class Pty_Pair {
  public:
